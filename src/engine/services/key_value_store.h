@@ -1,0 +1,31 @@
+// The persistent key-value store that holds the saved game.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace pier {
+
+// Writes are visible at once and become permanent together, at the next flush. A missing key, or one that holds
+// another type, reads as the fallback.
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    virtual int get_int(std::string_view key, int fallback = 0) const = 0;
+    virtual float get_float(std::string_view key, float fallback = 0) const = 0;
+    virtual std::string get_string(std::string_view key, std::string_view fallback = {}) const = 0;
+    virtual bool has(std::string_view key) const = 0;
+
+    virtual void set_int(std::string_view key, int value) = 0;
+    virtual void set_float(std::string_view key, float value) = 0;
+    virtual void set_string(std::string_view key, std::string_view value) = 0;
+    virtual void erase(std::string_view key) = 0;
+
+    // Makes all writes so far permanent, all or none. After a failure they stay pending.
+    virtual void flush() = 0;
+    // Called at the end of every frame: a flush that costs nothing when idle and backs off after a failure.
+    virtual void commit_frame() = 0;
+};
+
+}  // namespace pier
