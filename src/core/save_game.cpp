@@ -1,0 +1,163 @@
+// Writes the save table to the store and reads it back, whole for the game or one key at a time for tools.
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/integrity_store.h"
+#include "core/numbers.h"
+#include "core/save_table.h"
+
+namespace pier {
+namespace {
+
+using Range = SaveEntry::Range;
+
+// No name, card text or amount of money comes near this many bytes.
+constexpr std::size_t kLongestText = 1024;
+
+void write(std::string_view key, bool value) {
+    GameState::setBool(key, value);
+}
+void write(std::string_view key, int value) {
+    IntegrityStore::SetInt(key, value);
+}
+void write(std::string_view key, float value) {
+    IntegrityStore::SetFloat(key, value);
+}
+void write(std::string_view key, const std::string& value) {
+    IntegrityStore::SetString(key, value);
+}
+void write(std::string_view key, const BigInt& value) {
+    IntegrityStore::SetString(key, value.to_string());
+}
+
+void write(const SaveEntry& entry) {
+    std::visit([&](const auto* field) { write(entry.key, *field); }, entry.field);
+}
+
+bool read(std::string_view key, bool fallback, Range) {
+    return GameState::getBool(IntegrityStore::GetInt(key, fallback));
+}
+
+int read(std::string_view key, int fallback, Range range) {
+    return static_cast<int>(std::clamp<double>(IntegrityStore::GetInt(key, fallback), range.low, range.high));
+}
+
+float read(std::string_view key, float fallback, Range range) {
+    const float value = IntegrityStore::GetFloat(key, fallback);
+    return std::isfinite(value) ? static_cast<float>(std::clamp<double>(value, range.low, range.high)) : fallback;
+}
+
+std::string read(std::string_view key, const std::string& fallback, Range) {
+    const std::string text = IntegrityStore::GetString(key, fallback);
+    return text.size() <= kLongestText && utf8::is_valid(text.begin(), text.end()) ? text : fallback;
+}
+
+BigInt read(std::string_view key, const BigInt& fallback, Range range) {
+    return std::max<BigInt>(0, BigInt::parse(read(key, std::string(), range)).value_or(fallback));
+}
+
+// `defaults` is the same table, built over the values to fall back on.
+void read(const std::vector<SaveEntry>& table, const std::vector<SaveEntry>& defaults) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const SaveEntry& entry = table[i];
+        std::visit(
+            [&]<typename T>(T* field) { *field = read(entry.key, *std::get<T*>(defaults[i].field), entry.range); },
+            entry.field);
+    }
+}
+
+template <typename T>
+std::optional<T> parse(std::string_view text) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string(text);
+    } else if constexpr (std::is_same_v<T, BigInt>) {
+        return BigInt::parse(text);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return text == "0" || text == "1" ? std::optional(text == "1") : std::nullopt;
+    } else {
+        T value{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    }
+}
+
+std::string as_text(const std::string& value) {
+    return value;
+}
+std::string as_text(const auto& number) {
+    return format_number(number);
+}
+
+// Calls `use` with GameVar's live field for a save key. Nothing is called for an unknown key.
+void with_field(std::string_view key, const auto& use) {
+    const auto search = [&](const std::vector<SaveEntry>& table) {
+        const auto found = std::ranges::find(table, key, &SaveEntry::key);
+        if (found != table.end()) std::visit(use, found->field);
+    };
+    search(save_table(GameVar));
+    for (int slot = 0; slot < std::ssize(GameVar.SISUL_SELECTED_ABILITY); ++slot) {
+        search(SavedAbility::from(GameVar.SISUL_SELECTED_ABILITY[slot]).entries(slot));
+    }
+}
+
+}  // namespace
+
+void GameState::setBool(std::string_view key, bool value) {
+    IntegrityStore::SetInt(key, value ? 1 : 0);
+}
+
+void GameState::Save() {
+    if (TEST) return;
+    for (const SaveEntry& entry : save_table(*this)) write(entry);
+    for (int slot = 0; slot < std::ssize(SISUL_SELECTED_ABILITY); ++slot) {
+        SavedAbility saved = SavedAbility::from(SISUL_SELECTED_ABILITY[slot]);
+        for (const SaveEntry& entry : saved.entries(slot)) {
+            write(entry);
+            if (saved.type == SavedAbility::kEmpty) break;
+        }
+    }
+}
+
+void GameState::Load() {
+    if (TEST) return;
+    GameState defaults;
+    defaults.BomulReducePerLevel = 3;
+    defaults.characterGageTimes = characterGageTimes;
+    defaults.basePearlChance = basePearlChance;
+    read(save_table(*this), save_table(defaults));
+
+    // Entries fall back one by one, so the stored total cannot be trusted to match the bins.
+    storage_total_amount = freezer_bin(1) + freezer_bin(2) + freezer_bin(3) + freezer_bin(4);
+
+    for (int slot = 0; slot < std::ssize(SISUL_SELECTED_ABILITY); ++slot) {
+        SavedAbility saved;
+        read(saved.entries(slot), SavedAbility().entries(slot));
+        if (saved.type < 0 || saved.type >= kAbilityTypeCount) continue;
+        SISUL_SELECTED_ABILITY[slot] = AbilityData{.type = static_cast<AbilityType>(saved.type),
+                                                   .value = saved.value,
+                                                   .runtimeTitle = saved.title,
+                                                   .runtimeDesc = saved.desc};
+    }
+}
+
+bool store_saved_value(std::string_view key, std::string_view text) {
+    IntegrityStore::set_keys_from_settings();
+    bool stored = false;
+    with_field(key, [&]<typename T>(T*) {
+        const std::optional<T> value = parse<T>(text);
+        if (value) write(key, *value);
+        stored = value.has_value();
+    });
+    return stored;
+}
+
+std::optional<std::string> live_saved_value(std::string_view key) {
+    std::optional<std::string> text;
+    with_field(key, [&](const auto* field) { text = as_text(*field); });
+    return text;
+}
+
+}  // namespace pier
