@@ -29,9 +29,9 @@ FILL = {KICK: "X.....x.X...X...", SNARE: "....X.oxxx......", HIGH_TOM: "........
 @clip(MUSIC + 2, loop=True)
 def bgm_boss():
     score = Score(tempo=150)
-    brass, trumpet, horn = score.voice(BRASS, 102), score.voice(TRUMPET, 96), score.voice(HORN, 76)
-    trombone, strings, xylophone = score.voice(TROMBONE, 108), score.voice(STRINGS, 88), score.voice(XYLOPHONE, 80)
-    bass, timpani, drums = score.voice(PICKED_BASS, 96), score.voice(TIMPANI, 92), score.drums(92)
+    brass, trumpet, horn = score.voice(BRASS, 92), score.voice(TRUMPET, 92), score.voice(HORN, 68)
+    trombone, strings, xylophone = score.voice(TROMBONE, 92), score.voice(STRINGS, 88), score.voice(XYLOPHONE, 120)
+    bass, timpani, drums = score.voice(PICKED_BASS, 96), score.voice(TIMPANI, 116), score.drums(104)
 
     sections = ((CHALLENGE_CHORDS, DRIVE), (ANSWER_CHORDS, DRIVE), (HOPE_CHORDS, GALLOP),
                 (STIRRING_CHORDS, WAR_DRUMS), (ANSWER_CHORDS, GALLOP))

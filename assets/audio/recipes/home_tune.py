@@ -26,9 +26,9 @@ FILL = {KICK: "x.......", SHAKER: "x.o.x.o.", HIGH_CONGA: "......x.xox.....", LO
 @clip(MUSIC, loop=True)
 def bgm_home():
     score = Score(tempo=112)
-    marimba, steel, flute = score.voice(MARIMBA, 118), score.voice(STEEL_DRUM, 88), score.voice(FLUTE, 88)
-    guitar, vibes, strings = score.voice(GUITAR, 84), score.voice(VIBRAPHONE, 78), score.voice(STRINGS, 62)
-    bass, drums = score.voice(UPRIGHT_BASS, 100), score.drums(88)
+    marimba, steel, flute = score.voice(MARIMBA, 118), score.voice(STEEL_DRUM, 114), score.voice(FLUTE, 84)
+    guitar, vibes, strings = score.voice(GUITAR, 84), score.voice(VIBRAPHONE, 94), score.voice(STRINGS, 62)
+    bass, drums = score.voice(UPRIGHT_BASS, 100), score.drums(98)
 
     for bar, chords in ((0, VERSE_CHORDS), (8, ANSWER_CHORDS + " | F7"), (24, ANSWER_CHORDS + " | Gm7 C7")):
         guitar.accompany(bar, chords, "x:2 x x:2 x x x", lowest=55, force=66)

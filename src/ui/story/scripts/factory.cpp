@@ -1,0 +1,125 @@
+// Help texts, the factory's first days and its first workers.
+
+#include "ui/story/scripts/scripts.h"
+
+namespace pier {
+
+using enum speakers::Speaker;
+
+std::vector<Dialogue> factory_dialogues() {
+    return {
+        // The completion percentage.
+        {1000,
+         {{kNarrator, "낚시건물 완성도, 공장건물 완성도, 시설물 완성도를 반영합니다",
+           "This combines how complete your fishing house, factory and facilities are.",
+           "釣り場の建物、工場、施設の完成度を合わせた数値です。"}}},
+        // The encyclopedia's bonus.
+        {1001,
+         {{kNarrator, "더 고급 물고기를 잡은 낚시꾼은, 보너스 배수로 돈을 더 벌게 됩니다",
+           "A fisher who catches a higher-grade fish earns more, by its bonus multiplier.",
+           "より高級な魚を釣った釣り人は、ボーナス倍率でもっと稼げます。"}}},
+        // The freezer is full.
+        {1002,
+         {{kDalgu, "어라? 잡은 물고기가 냉동고에 안 들어가고 튕겨 나오네?",
+           "Huh? Why are my fish bouncing off the freezer?", "あれ？釣った魚が冷凍庫に入らず、はね返ってくるぞ？"},
+          {kDalgu, "음.. 냉동고 보관함이 꽉찼구나..", "Hmm... the freezer is packed full...",
+           "うーん…冷凍庫がいっぱいなんだ…"},
+          {kDalgu, "냉동고 용량을 늘리던지, 아니면 빨리 공장을 지어서 물고기를 공급해야 겠다",
+           "I'd better enlarge the freezer, or hurry and build a factory to use the fish.",
+           "冷凍庫の容量を増やすか、早く工場を建てて魚を回さないと。"}}},
+        // The factory is built, with Kelpo looking on.
+        {1003,
+         {{kDalgu, "오우~ 드디어 공장이 완공됐다!", "Woo! The factory is finished at last!",
+           "おお～、ついに工場が完成だ！"},
+          {kKelpo, "정말 지으실 줄은 몰랐네요. 그런데 안이 텅 비었는데요.",
+           "I never thought you'd really build it. It's rather empty, though.",
+           "本当に建てるとは思いませんでした。でも中は空っぽですね。"},
+          {kDalgu, "생선이 알아서 상자에 들어가 주진 않겠죠?",
+           "I don't suppose the fish will climb into the boxes by themselves?",
+           "魚が自分で箱に入ってくれたりは…しませんよね？"},
+          {kKelpo, "안 들어가요. 포장할 직원을 뽑고, 사 줄 거래처도 찾으셔야죠.",
+           "They will not. Hire staff to pack them, and find clients to buy them.",
+           "しません。箱詰めする作業員を雇って、買ってくれる取引先も探してください。"},
+          {kDalgu, "직원, 그리고 거래처! 방금 제가 하려던 말이에요!",
+           "Staff, then clients! Just what I was about to say!",
+           "作業員、そして取引先！今それを言おうとしてたんです！"}}},
+        // The factory is built, with nobody to tell.
+        {1004,
+         {{kDalgu, "완공이다! 내 이름으로 된 진짜 공장이야!", "It's done! A real factory, with my name on it!",
+           "完成だ！正真正銘、僕の工場だ！"},
+          {kDalgu, "여러분, 박수! ...아 참, 나 혼자지.", "A round of applause, everyone! ...Oh, right. It's just me.",
+           "みなさん、拍手！…あ、僕ひとりだった。"},
+          {kDalgu, "낚시에 포장에 영업까지 하기엔 손이 네 개쯤 모자라네.",
+           "To fish, pack and sell all at once, I'm about four hands short.",
+           "釣りも箱詰めも営業もやるには、手が四本ほど足りないな。"},
+          {kDalgu, "어서 공장직원들도 고용하고 납품 거래처를 뚫어야겠다!",
+           "Time to hire some factory staff and land a client!", "早く作業員を雇って、納品先も開拓しなくちゃ！"}}},
+        // A box is lost for want of a client.
+        {1005,
+         {{kDalgu, "나왔다, 우리 공장 상자! 벨트를 타고... 어, 어디 가니?",
+           "There it is, our very own box! Down the belt and... hey, where did it go?",
+           "出た、うちの工場の箱！ベルトに乗って…あれ、どこ行くの？"},
+          {kDalgu, "그런데 거래처가 없어서 생산만하고 재고가 되버리네..",
+           "With no client, everything we make just ends up as dead stock...",
+           "でも取引先がないから、作っても売れ残るだけだ…"},
+          {kDalgu, "이러다간 동네 갈매기들만 살찌우겠어.", "At this rate, all I'm doing is fattening the local gulls.",
+           "このままじゃ、近所のカモメが太るだけだぞ。"},
+          {kDalgu, "'거래처' 아이콘을 눌러서 거래처를 뚫어볼까?", "Let's tap the 'Clients' icon and find a buyer!",
+           "「取引先」アイコンをタップして、取引先を開拓しようか。"}}},
+        // The first worker of floor 1.
+        {1006,
+         {{kDalgu, "어서 오세요! 우리 공장 1호 직원이십니다!", "Welcome! You are our factory's very first employee!",
+           "ようこそ！あなたがうちの工場の作業員第一号です！"},
+          {kFloor1Worker, "그럼 이달의 직원은 따 놓은 거네요! 뭐부터 할까요?",
+           "Then employee of the month is in the bag! Where do I start?",
+           "じゃあ今月の優秀社員は確定ですね！何から始めましょう？"},
+          {kDalgu, "네~ 소형물고기 손질 포장해주시면 됩니다~", "Just clean the small fish and pack them up!",
+           "はい～、小型の魚をさばいて箱詰めしてください～"},
+          {kFloor1Worker, "맡겨주세요. 멸치도 키 순서대로 눕혀 드립니다.",
+           "Leave it to me. I even line up anchovies by height.", "お任せを。イワシだって背の順に並べてみせます。"},
+          {kDalgu, "네 잘부탁드려요~", "Great, glad to have you!", "はい、よろしくお願いします～"}}},
+        // The first worker of floor 2.
+        {1007,
+         {{kDalgu, "2층에 오신 걸 환영해요! 요리를 좀 하신다면서요?",
+           "Welcome to the second floor! I hear you can cook?", "2階へようこそ！料理がお得意だとか？"},
+          {kFloor2Worker, "구내식당 15년입니다. 냄비는 챙겨 왔는데, 여기서 끓이면 되나요?",
+           "Fifteen years in a canteen. I brought my own pot. Shall I set up here?",
+           "社員食堂で十五年です。鍋は持参しました。ここで煮ればいいですか？"},
+          {kDalgu, "네~ 중형물고기 잘 조리해서 포장해주세요!", "Yes! Cook the medium fish nicely and pack them up!",
+           "はい～、中型の魚をおいしく調理して箱詰めしてください！"},
+          {kFloor2Worker, "간은 제가 봅니다. 상자가 좀 가벼워도 놀라지 마세요.",
+           "I taste everything. Don't be alarmed if the boxes feel a bit light.",
+           "味見は私がします。箱が少し軽くても驚かないでくださいね。"},
+          {kDalgu, "네 잘부탁드려요~", "Great, glad to have you!", "はい、よろしくお願いします～"}}},
+        // The first worker of floor 3.
+        {1008,
+         {{kDalgu, "3층 담당이시죠? 어디서 불 냄새가 나는데요?", "You're here for the third floor? Do I smell smoke?",
+           "3階の担当の方ですね？なんだか香ばしい匂いが…"},
+          {kFloor3Worker, "제 향수입니다. 숯불 향이죠. 구울 게 있다고 들었습니다!",
+           "That's my cologne: Charcoal. I hear you have things to grill!",
+           "私の香水、炭火の香りです。焼くものがあると聞きまして！"},
+          {kDalgu, "네~ 대형물고기 구워주시고 포장해주시면 됩니다!", "We do! Grill the large fish, then pack them up!",
+           "はい～、大型の魚を焼いて箱詰めしてください！"},
+          {kFloor3Worker, "겉은 바삭, 속은 촉촉! 상자는 안 태우도록 노력하죠!",
+           "Crisp outside, juicy inside! I'll try not to grill the boxes!",
+           "外はパリッと、中はふっくら！箱は焦がさないよう努力します！"},
+          {kDalgu, "네 잘부탁드려요~", "Great, glad to have you!", "はい、よろしくお願いします～"}}},
+        // The first worker of floor 4.
+        {1009,
+         {{kDalgu, "드디어 해체의 달인을 모셨군요! 그 긴 건... 노인가요?",
+           "The master carver at last! Is that long thing... an oar?",
+           "ついに解体の達人が！その長いのは…オールですか？"},
+          {kFloor4Worker, "칼이오. 이 칼에 어울리는 상대가 여기 있다 들었소.",
+           "It is my knife. I was told I would find it a worthy opponent here.",
+           "包丁でござる。これにふさわしい相手がいると聞いて参った。"},
+          {kDalgu, "네~ 초대형물고기 특수부위 해체후 포장해주시면 됩니다!",
+           "You will! Carve the choice cuts from the giant fish and pack them up!",
+           "はい～、巨大魚の希少部位を切り分けて箱詰めしてください！"},
+          {kFloor4Worker, "한 칼이면 족하오. 리본 묶기는 아직 수련 중이지만.",
+           "One stroke will suffice. The ribbon-tying, I have yet to master.",
+           "一太刀で足りる。リボン結びは、まだ修行中でござるが。"},
+          {kDalgu, "네 잘부탁드려요~", "Great, glad to have you!", "はい、よろしくお願いします～"}}},
+    };
+}
+
+}  // namespace pier
