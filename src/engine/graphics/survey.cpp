@@ -1,0 +1,89 @@
+#include "engine/graphics/survey.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphic.h"
+#include "engine/roster.h"
+#include "engine/services/renderer.h"
+#include "engine/services/services.h"
+#include "engine/stage.h"
+
+namespace pier {
+namespace {
+
+std::vector<Handle<Object>> canvases;
+
+bool is_canvas(const Object& object) {
+    return std::ranges::find(canvases, &object, &Handle<Object>::get) != canvases.end();
+}
+
+void visit(Object& object, Shown shown, std::vector<Shown>& found) {
+    Affine local = object.to_parent();
+    local.x_axis *= object.squeeze;
+    local.y_axis *= object.squeeze;
+    shown.object = &object;
+    shown.to_screen = shown.to_screen * local;
+    shown.alpha *= object.alpha;
+    shown.order = object.order.value_or(shown.order);
+    shown.depth += object.depth;
+    if (object.blocks_pointer || !object.components().empty()) found.push_back(shown);
+    if (object.clips) shown.clip = shown.clip.clipped(shown.screen_bounds());
+    for (const auto& child : object.owned_children()) {
+        if (child->is_active_in_hierarchy() && !is_canvas(*child)) visit(*child, shown, found);
+    }
+}
+
+}  // namespace
+
+Object& ScreenCanvas::add_to(Object& parent, std::string name) {
+    Object& canvas = parent.add_child(std::move(name), kScreenSize / 2.0f).set_size(kScreenSize);
+    canvas.add<ScreenCanvas>();
+    std::erase(canvases, nullptr);
+    canvases.emplace_back(canvas);
+    return canvas;
+}
+
+std::vector<Shown> survey(bool interface_only) {
+    arrange_layouts();
+    std::vector<Shown> found;
+    if (!interface_only) visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0}, found);
+    for (Object* canvas : canvases) {
+        if (canvas && canvas->is_active_in_hierarchy()) visit(*canvas, {nullptr, {}, kScreen, 1, true, 0, 0}, found);
+    }
+    std::ranges::stable_sort(found, {}, [](const Shown& s) { return std::tuple(s.on_canvas, s.order, -s.depth); });
+    return found;
+}
+
+void draw_stage() {
+    arrange_layouts();
+    roster.run_poses();
+    Renderer& renderer = *services.renderer;
+    const Affine view = camera_view();
+    for (const Shown& shown : survey()) {
+        if (shown.alpha <= 0 || shown.clip.is_empty()) continue;
+        for (const auto& component : shown.object->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->is_enabled() || graphic->color.a <= 0) continue;
+            renderer.set_clip(shown.clip);
+            graphic->draw({renderer, shown.to_screen, shown.on_canvas ? Affine{} : view, shown.clip, shown.alpha});
+        }
+    }
+}
+
+std::vector<Object*> interface_hits(Vec2 screen_point) {
+    std::vector<Object*> hits;
+    for (const Shown& shown : survey(true)) {
+        // A button that gives under the finger must not slip out from under it.
+        const Rect bounds = shown.screen_bounds();
+        const Rect reach = Rect::centred(bounds.size() / shown.object->squeeze, bounds.centre());
+        if (shown.object->blocks_pointer && shown.clip.contains(screen_point) && reach.contains(screen_point)) {
+            hits.push_back(shown.object);
+        }
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+}  // namespace pier

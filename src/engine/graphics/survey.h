@@ -1,0 +1,35 @@
+// What is on show, back to front: the one walk behind drawing, the pointer ray cast and the playtest's eyes.
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+
+namespace pier {
+
+struct Shown {
+    Object* object;
+    Affine to_screen;
+    Rect clip;
+    float alpha;
+    bool on_canvas;
+    int order;
+    float depth;
+
+    Rect screen_bounds() const { return to_screen.bounds_of(object->rect()); }
+};
+
+// The active objects that have a component or block the pointer.
+std::vector<Shown> survey(bool interface_only = false);
+
+// Poses and draws all that is on show.
+void draw_stage();
+
+// The pointer ray cast: the interface objects that block a screen point, foremost first.
+std::vector<Object*> interface_hits(Vec2 screen_point);
+
+inline bool is_over_interface(Vec2 screen_point) {
+    return !interface_hits(screen_point).empty();
+}
+
+}  // namespace pier

@@ -1,0 +1,162 @@
+#include "engine/graphics/typesetter.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/defects.h"
+#include "engine/services/renderer.h"
+#include "engine/services/services.h"
+#include "engine/unicode.h"
+
+namespace pier {
+namespace {
+
+// Where the baseline lies below the middle of a line, as a share of the font size.
+constexpr float kBaselineDrop = 0.35f;
+
+struct Line {
+    std::size_t first;
+    std::size_t end;
+    float width;
+};
+
+struct Lines {
+    std::vector<Line> lines;
+    bool splits_a_word = false;
+};
+
+std::optional<Color> parse_color(std::string_view name) {
+    constexpr std::pair<std::string_view, Color> kNamed[] = {
+        {"red", kRed}, {"white", kWhite}, {"black", kBlack}, {"yellow", Color::hex(0xffeb04)}};
+    for (const auto& [known, color] : kNamed) {
+        if (name == known) return color;
+    }
+    int rgb = 0;
+    if (name.size() != 7 || name[0] != '#') return {};
+    if (std::from_chars(name.data() + 1, name.data() + 7, rgb, 16).ptr != name.data() + 7) return {};
+    return Color::hex(rgb);
+}
+
+bool is_japanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Korean and English break at spaces; Japanese anywhere but before closing marks and after opening ones.
+bool may_break_between(char32_t before, char32_t after) {
+    constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー…～〜）」』】％%!?.,)ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
+    constexpr std::u32string_view kNeverLast = U"（「『【(";
+    if (before == U' ') return true;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    return is_japanese(before) || is_japanese(after);
+}
+
+Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
+    Lines broken;
+    const auto end_line = [&](std::size_t first, std::size_t end) {
+        while (end > first && glyphs[end - 1].character == U' ') --end;
+        float width = 0;
+        for (std::size_t i = first; i < end; ++i) width += glyphs[i].advance;
+        broken.lines.push_back({first, end, width});
+    };
+    std::size_t first = 0;
+    std::size_t last_chance = 0;
+    float width = 0;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const char32_t character = glyphs[i].character;
+        if (i > first && may_break_between(glyphs[i - 1].character, character)) last_chance = i;
+        width += glyphs[i].advance;
+        if (character == U'\n') {
+            end_line(first, i);
+            first = i + 1;
+            width = 0;
+        } else if (room > 0 && width > room && character != U' ' && i > first) {
+            broken.splits_a_word |= last_chance <= first;
+            const std::size_t next = last_chance > first ? last_chance : i;
+            end_line(first, next);
+            first = next;
+            i = next - 1;
+            width = 0;
+        }
+    }
+    end_line(first, glyphs.size());
+    return broken;
+}
+
+float height_of(const Lines& broken, const TextStyle& style, float size) {
+    return size * (1 + style.line_height * static_cast<float>(broken.lines.size() - 1));
+}
+
+// The lower edge of something `extent` long, aligned from the low end of a `room` that is centred on 0.
+float aligned(Align align, float extent, float room) {
+    return align == Align::Start ? -room / 2 : align == Align::Centre ? -extent / 2 : room / 2 - extent;
+}
+
+void measure(std::vector<Glyph>& glyphs, bool reports_missing) {
+    for (Glyph& glyph : glyphs) {
+        if (glyph.character == U'\n') continue;
+        if (!services.renderer->glyph_advance(glyph.character)) {
+            if (reports_missing) report_defect(fmt::format("missing glyph U+{:04X}", std::uint32_t{glyph.character}));
+            glyph.character = U'?';
+        }
+        glyph.advance = services.renderer->glyph_advance(glyph.character).value_or(0);
+    }
+}
+
+}  // namespace
+
+std::vector<Glyph> read_glyphs(std::string_view text, bool markup) {
+    constexpr std::string_view kOpen = "<color=";
+    constexpr std::string_view kClose = "</color>";
+    std::vector<Glyph> glyphs;
+    std::vector<std::optional<Color>> colors{std::nullopt};
+    while (!text.empty()) {
+        const std::size_t tag_end = text.find('>');
+        const bool may_open = markup && text.starts_with(kOpen) && tag_end != text.npos;
+        if (const auto color = may_open ? parse_color(text.substr(kOpen.size(), tag_end - kOpen.size())) : std::nullopt) {
+            colors.push_back(color);
+            text.remove_prefix(tag_end + 1);
+        } else if (text.starts_with(kClose) && colors.size() > 1) {
+            colors.pop_back();
+            text.remove_prefix(kClose.size());
+        } else {
+            const std::string_view run = text.substr(0, text.find('<', 1));
+            for (char32_t character : decode_utf8(run)) glyphs.push_back({character, colors.back()});
+            text.remove_prefix(run.size());
+        }
+    }
+    return glyphs;
+}
+
+Typeset typeset(std::string_view text, const TextStyle& style, Vec2 box) {
+    Typeset set{read_glyphs(text, style.markup), style.size};
+    // What the player types is not the game's content: a character that no font has is no defect there.
+    measure(set.glyphs, style.markup);
+
+    Lines broken;
+    for (;; set.size = std::max(set.size - 1, kSmallestFontSize)) {
+        broken = break_lines(set.glyphs, box.x / set.size);
+        set.fits = !broken.splits_a_word && (box.y <= 0 || height_of(broken, style, set.size) <= box.y + 0.01f);
+        if (set.fits || set.size <= kSmallestFontSize) break;
+    }
+
+    const float height = height_of(broken, style, set.size);
+    const float top = -aligned(style.vertical, height, box.y);
+    const float widest = std::ranges::max(broken.lines, {}, &Line::width).width * set.size;
+    const float left = aligned(style.align, widest, box.x);
+    set.bounds = {{left, top - height}, {left + widest, top}};
+
+    float baseline = top - set.size * (0.5f + kBaselineDrop);
+    for (const Line& line : broken.lines) {
+        float x = aligned(style.align, line.width * set.size, box.x);
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            set.glyphs[i].pen = {x, baseline};
+            x += set.glyphs[i].advance * set.size;
+        }
+        baseline -= set.size * style.line_height;
+    }
+    return set;
+}
+
+}  // namespace pier

@@ -1,0 +1,67 @@
+#include "engine/physics.h"
+
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/roster.h"
+
+namespace pier {
+namespace {
+
+std::vector<Handle<Collider>> colliders;
+
+std::pair<int, float> nearness(const Object& object) {
+    const Object* ordered = &object;
+    while (!ordered->order && ordered->parent()) ordered = ordered->parent();
+    return {ordered->order.value_or(0), -object.depth};
+}
+
+}  // namespace
+
+void Body::physics_step() {
+    velocity.y -= gravity * kPhysicsStep;
+    velocity /= 1 + drag * kPhysicsStep;
+    object().position += velocity * kPhysicsStep;
+    object().rotation += spin * kPhysicsStep;
+}
+
+void Collider::on_enable() {
+    std::erase(colliders, nullptr);
+    colliders.emplace_back(this);
+}
+
+void Collider::on_disable() {
+    std::erase(colliders, this);
+    touching_.clear();
+}
+
+Collider* collider_at(Vec2 screen_point) {
+    const Vec2 point = screen_to_world(screen_point);
+    Collider* foremost = nullptr;
+    for (Collider* collider : colliders) {
+        if (!collider || !collider->world_bounds().contains(point)) continue;
+        if (!foremost || nearness(collider->object()) >= nearness(foremost->object())) foremost = collider;
+    }
+    return foremost;
+}
+
+void report_contacts() {
+    if (std::ranges::none_of(colliders, [](Collider* c) { return c && c->is_trigger; })) return;
+    std::vector<std::pair<Object*, Object*>> begun;
+    for (Collider* self : colliders) {
+        if (!self) continue;
+        std::vector<Handle<Collider>> touching;
+        for (Collider* other : colliders) {
+            if (!other || other == self || !(self->is_trigger || other->is_trigger)) continue;
+            if (!self->world_bounds().overlaps(other->world_bounds())) continue;
+            touching.emplace_back(other);
+            if (std::ranges::count(self->touching_, other, &Handle<Collider>::get) == 0) {
+                begun.emplace_back(&self->object(), &other->object());
+            }
+        }
+        self->touching_ = std::move(touching);
+    }
+    for (auto [self, other] : begun) Roster::send_contact(*self, *other);
+}
+
+}  // namespace pier
