@@ -72,12 +72,12 @@ protected:
     virtual void on_destroy() {}
 
     // A step that is not overridden takes itself off the engine's lists, so never call the base version.
-    virtual void physics_step() { drop_out(Phase::Physics); }
-    virtual void step() { drop_out(Phase::Step); }
-    virtual void late_step() { drop_out(Phase::Late); }
+    virtual void physics_step() { drop_out(kPhysicsPhase); }
+    virtual void step() { drop_out(kStepPhase); }
+    virtual void late_step() { drop_out(kLatePhase); }
     // Runs only before a picture is drawn: the place for motion that is a mere look and a function of time.
     // No rule may depend on it, and it draws no random numbers.
-    virtual void pose() { drop_out(Phase::Pose); }
+    virtual void pose() { drop_out(kPosePhase); }
 
     // A finger came down on the object's collider, clear of the interface.
     virtual void on_press() {}
@@ -92,7 +92,7 @@ private:
     friend class Object;
     friend class Roster;
 
-    enum Phase { Physics, Step, Late, Pose, kPhases };
+    enum Phase { kPhysicsPhase, kStepPhase, kLatePhase, kPosePhase, kPhases };
 
     void create_if_due();
     void sync_running();

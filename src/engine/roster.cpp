@@ -60,7 +60,7 @@ void Roster::run(Component::Phase phase, Component::Method hook) {
 }
 
 void Roster::prune() {
-    std::erase(lists_[Component::Pose], nullptr);
+    std::erase(lists_[Component::kPosePhase], nullptr);
 }
 
 void Roster::send_press(Object& object) {

@@ -13,10 +13,10 @@ public:
     void enlist(Component& component);
 
     void start_newcomers();
-    void run_physics_steps() { run(Component::Physics, &Component::physics_step); }
-    void run_steps() { run(Component::Step, &Component::step); }
-    void run_late_steps() { run(Component::Late, &Component::late_step); }
-    void run_poses() { run(Component::Pose, &Component::pose); }
+    void run_physics_steps() { run(Component::kPhysicsPhase, &Component::physics_step); }
+    void run_steps() { run(Component::kStepPhase, &Component::step); }
+    void run_late_steps() { run(Component::kLatePhase, &Component::late_step); }
+    void run_poses() { run(Component::kPosePhase, &Component::pose); }
     // Forgets the destroyed; needed only by the list of poses, which a run without pictures never walks.
     void prune();
 

@@ -1,0 +1,28 @@
+// Every price and rate that the scene chooses. The game's fixed formulas are in core/.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace pier::balance {
+
+using ByFloor = std::array<std::int64_t, 4>;
+
+// Coins.
+inline constexpr ByFloor kHouseFillBase{2'000, 10'000'000, 200'000'000, 1'500'000'000};
+inline constexpr ByFloor kHouseRemodelBase{100'000, 50'000'000, 1'000'000'000, 5'000'000'000};
+inline constexpr ByFloor kFactoryFillBase{100'000, 200'000'000, 1'000'000'000, 20'000'000'000};
+inline constexpr ByFloor kFactoryRemodelBase{500'000, 100'000'000, 1'000'000'000, 10'000'000'000};
+
+// Pearls, by fisher slot and by worker.
+inline constexpr std::array kFisherHire{0, 20, 100, 300, 500, 800, 1'500, 2'500, 4'000, 7'000, 10'000, 15'000};
+inline constexpr std::array kWorkerHire{50, 100, 150, 500, 750, 1'000, 1'500, 2'000, 3'000, 4'000, 6'000, 8'000};
+
+// Below this the delivery test cannot be passed by hand; from 1.32 on, floor 2 runs out of fish.
+inline constexpr float kWorkerSpeed = 1.25f;
+
+// The tug of war: at the target level six taps a second win and none lose.
+inline constexpr float kTugAutoSpeed = 100;
+inline constexpr float kTugTouchForce = 300;
+
+}  // namespace pier::balance

@@ -1,0 +1,35 @@
+// The builders of the main scene, in the order in which they run. Each lives in the folder of its subject.
+#pragma once
+
+#include "scene/game_scene.h"
+
+namespace pier {
+
+// Services.
+void build_services(GameScene& scene);
+
+// The display hub, its bars and the generic dialogs.
+
+// The camera, the places and their scenery.
+
+// The catch.
+
+// The crew.
+
+// The house and the gear.
+
+// The factory.
+
+// The sea monsters, the encyclopedia and the achievements.
+
+// Facilities and abilities.
+
+// Sea events and bonuses.
+
+// The story.
+
+// Over everything.
+void build_title(GameScene& scene);
+void build_exit_dialog(GameScene& scene);
+
+}  // namespace pier

@@ -1,0 +1,55 @@
+#include "scene/game_scene.h"
+
+#include "core/title.h"
+#include "engine/graphics/graphic.h"
+#include "engine/log.h"
+#include "scene/builders.h"
+#include "scene/sounds.h"
+
+namespace pier {
+
+GameScene::GameScene(Object& root)
+    : root(root), world(root.add_child("world")), canvas(ScreenCanvas::add_to(root, "Canvas")) {}
+
+void GameScene::build() {
+    build_services(*this);
+
+    // The display hub, its bars and the generic dialogs.
+
+    // The camera, the places and their scenery.
+
+    // The catch.
+
+    // The crew.
+
+    // The house and the gear.
+
+    // The factory.
+
+    // The sea monsters, the encyclopedia and the achievements.
+
+    // Facilities and abilities.
+
+    // Sea events and bonuses.
+
+    // The story.
+
+    // Over everything.
+    build_title(*this);
+    build_exit_dialog(*this);
+
+    for (const auto& step : last_steps_) step();
+}
+
+void GameScene::log_missing(const char* type) {
+    log_error(std::string("the scene has no ") + type);
+}
+
+void set_up_stage(Stage& stage) {
+    stage.add_resource("Prefabs/SoundManager", sound_manager_template());
+    stage.add_scene("Logo", [](Object& root) { root.add_child("CtrLogo").add<CtrLogo>(); });
+    stage.add_scene("GameScene", [](Object& root) { GameScene(root).build(); });
+    stage.load_scene("Logo");
+}
+
+}  // namespace pier
