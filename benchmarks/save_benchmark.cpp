@@ -1,0 +1,30 @@
+// What saving costs. A whole save with its commit should take at most 5 ms, so that autosaving drops no frame.
+#include <benchmark/benchmark.h>
+
+#include "core/game_var.h"
+#include "engine/services/services.h"
+#include "platform/sqlite_store.h"
+#include "support/temp_folder.h"
+
+namespace pier {
+namespace {
+
+// The largest save there is: every ability slot holds a card.
+void WholeSaveWithCommit(benchmark::State& state) {
+    const TempFolder folder;
+    SqliteStore store(folder.path());
+    services.store = &store;
+    GameVar = {};
+    GameVar.SISUL_SELECTED_ABILITY.fill(AbilityData{.runtimeTitle = "냉동고 보관함 용량", .runtimeDesc = "증가 10%"});
+
+    for (auto _ : state) {
+        GameVar.COIN += 123'456'789;
+        GameVar.Save();
+        store.flush();
+    }
+    services.store = nullptr;
+}
+BENCHMARK(WholeSaveWithCommit)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pier
