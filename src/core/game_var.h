@@ -178,8 +178,11 @@ struct GameState : GameTables {
 
     // ---- Saving and loading (save_game.cpp) ----
 
-    // Writes every saved field to the store, without flushing it.
+    // Writes every saved field to the store, without flushing it. While a PendingPurchase is on its way, the save waits
+    // for it.
     void Save();
+    // For a pause or a quit, which cannot wait: delivers what has been paid for, then saves.
+    void SaveOnLeaving();
     // A field without a valid entry takes its default, and every value is brought into its range.
     void Load();
     static void setBool(std::string_view key, bool value);

@@ -7,6 +7,7 @@
 
 #include "core/integrity_store.h"
 #include "core/numbers.h"
+#include "core/pending_purchase.h"
 #include "core/save_table.h"
 
 namespace pier {
@@ -109,8 +110,13 @@ void GameState::setBool(std::string_view key, bool value) {
     IntegrityStore::SetInt(key, value ? 1 : 0);
 }
 
+void GameState::SaveOnLeaving() {
+    PendingPurchase::deliver_all();
+    Save();
+}
+
 void GameState::Save() {
-    if (TEST) return;
+    if (TEST || PendingPurchase::postpone_save()) return;
     for (const SaveEntry& entry : save_table(*this)) write(entry);
     for (int slot = 0; slot < std::ssize(SISUL_SELECTED_ABILITY); ++slot) {
         SavedAbility saved = SavedAbility::from(SISUL_SELECTED_ABILITY[slot]);
