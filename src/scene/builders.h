@@ -11,6 +11,7 @@ void build_services(GameScene& scene);
 // The display hub, its bars and the generic dialogs.
 
 // The camera, the places and their scenery.
+void build_camera(GameScene& scene);
 
 // The catch.
 

@@ -17,6 +17,7 @@ void GameScene::build() {
     // The display hub, its bars and the generic dialogs.
 
     // The camera, the places and their scenery.
+    build_camera(*this);
 
     // The catch.
 
