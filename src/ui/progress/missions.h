@@ -13,6 +13,8 @@ class Image;
 class Text;
 class UIManager;
 
+inline constexpr int kMissionCount = 6;
+
 class MissionManager : public Component {
 public:
     enum MissionType { IconAndText, TextOnly };
@@ -56,7 +58,7 @@ private:
     void ApplyCompleteUI();
     void CompleteMission();
     void PlayCompleteEffect();
-    Routine MoneyFlyEffect(Template icon, Handle<Object> targetUI, Handle<Object> startBtn);
+    Routine MoneyFlyEffect(Template icon, Vec2 target, Vec2 start);
     void move_on();
 
     Handle<UIManager> aUIManager;
@@ -67,6 +69,7 @@ private:
     int targetVal = 0;
     bool isComplete = false;
     bool isRewardClaimed = false;
+    bool is_leaving_ = false;  // from the claim until the board is gone
 };
 
 }  // namespace pier

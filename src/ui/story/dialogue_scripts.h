@@ -44,6 +44,23 @@ struct Dialogue {
     std::vector<DialogueLine> lines;
 };
 
+// The dialogues that the story's own code opens, or that have a consequence.
+inline constexpr int kOpeningDialogue = 0;
+inline constexpr int kBusinessIdeaDialogue = 1;
+inline constexpr int kFirstGreeting = 2;  // a friend's is his slot plus one
+inline constexpr int kCompletionHelp = 1000;
+inline constexpr int kFirstTestOffer = 1010;  // one for each factory floor
+inline constexpr int kNamingDialogue = 5000;
+inline constexpr int kCatchLesson = 10000;
+inline constexpr int kPearlLesson = 10001;
+inline constexpr int kLevelLesson = 10002;
+inline constexpr int kSlotLesson = 10003;
+inline constexpr int kDetailLesson = 10004;
+inline constexpr int kSendOff = 10005;
+inline constexpr int kFirstEnding = 50000;
+inline constexpr int kSecondEnding = 50001;
+inline constexpr int kThirdEnding = 50002;
+
 // The one number that several entries share: the mayor says something else on each of his three visits.
 inline constexpr int kMayorDialogue = 101;
 

@@ -31,7 +31,11 @@ public:
     std::vector<std::string> characterSprites;  // by speaker
     Handle<Object> characterTr;
     Handle<Object> btn_1_obj, btn_2_obj;  // decline and accept a delivery test
+    Handle<Text> price_txt;
     Handle<Object> first_finger;
+    // The whole screen takes the taps, except while the tutorial's pearl must be reached: then the frame shows
+    // instead, which leaves the water clear.
+    Handle<Object> tap_area, pearl_frame;
 
     int convers_sort = 0;  // the number of the dialogue on show
     int currentIndex = 0;

@@ -51,6 +51,7 @@ public:
 
 private:
     void on_create() override;
+    void tell(int dialogue);
     void wait_pop();
 
     Handle<UIManager> ui;
