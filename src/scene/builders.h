@@ -28,6 +28,10 @@ void build_camera(GameScene& scene);
 // Sea events and bonuses.
 
 // The story.
+void build_dialogue_windows(GameScene& scene);
+void build_tutorial(GameScene& scene);
+void build_goal_banner(GameScene& scene);
+void build_mission_board(GameScene& scene);
 
 // Over everything.
 void build_title(GameScene& scene);

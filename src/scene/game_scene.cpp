@@ -34,6 +34,10 @@ void GameScene::build() {
     // Sea events and bonuses.
 
     // The story.
+    build_dialogue_windows(*this);
+    build_tutorial(*this);
+    build_goal_banner(*this);
+    build_mission_board(*this);
 
     // Over everything.
     build_title(*this);

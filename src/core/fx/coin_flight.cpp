@@ -53,8 +53,8 @@ Routine fly_coins(Component& host, CoinFlight flight) {
     for (int i = 0; i < flight.count; ++i) {
         Object& icon = spawn(flight.icon, flight.layer, flight.from);
         swarm.icons.emplace_back(icon);
-        const float radius = random_range(100.0f, 200.0f);
-        const auto angle = static_cast<float>(random_range(0, 360));
+        const float radius = random_float(100, 200);
+        const auto angle = static_cast<float>(random_int(0, 360));
         host.start_routine(MoveToScatter(icon, flight.from + direction(90 + angle) * radius));
     }
     co_await Seconds(kScatterTime);

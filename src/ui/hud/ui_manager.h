@@ -174,6 +174,8 @@ public:
     void q_complete_per();
     void first_game_kim_ready();
     void set_story_check();
+    // The bottom bar and both display groups.
+    void show_display(bool shown);
     void stickman_idle_to_fising_idle(int index);
     void wow();
     // A fisher slot, or 100 for the mayor.

@@ -5,6 +5,7 @@
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "engine/graphics/text.h"
+#include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
