@@ -22,6 +22,7 @@ void build_camera(GameScene& scene);
 // The factory.
 
 // The sea monsters, the encyclopedia and the achievements.
+void build_achievements_window(GameScene& scene);
 
 // Facilities and abilities.
 

@@ -28,6 +28,7 @@ void GameScene::build() {
     // The factory.
 
     // The sea monsters, the encyclopedia and the achievements.
+    build_achievements_window(*this);
 
     // Facilities and abilities.
 

@@ -34,6 +34,17 @@ std::span<const TextRow> story_texts() {
         {"돈 100000원 벌기", "Earn 100,000 coins", "100000コイン稼ぐ"},
         {"진주 100개 먹기", "Collect 100 pearls", "真珠を100個集める"},
         {"친구들 레벨업 20회", "Level up friends 20 times", "仲間を20回レベルアップ"},
+
+        // The achievements.
+        {"업적", "Achievements", "実績"},
+        {"업적완료", "Completed", "達成済み"},
+        {"보상 받기", "Claim", "受け取る"},
+        {"김달구 레벨 올리기", "Level up Mr.Dalgu", "ダルグのレベルを上げる"},
+        {"낚시꾼 영입하기", "Recruit a fisher", "釣り人をスカウトする"},
+        {"친구들 레벨 합계", "Friends' total level", "仲間の合計レベル"},
+        {"낚시건물 리모델링하기", "Remodel the house", "釣り小屋を改装する"},
+        {"공장직원 고용하기", "Hire a factory worker", "工場の作業員を雇う"},
+        {"시설물 설치하기", "Install a facility", "施設を設置する"},
     };
     return kRows;
 }
