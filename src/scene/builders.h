@@ -12,6 +12,8 @@ void build_services(GameScene& scene);
 
 // The camera, the places and their scenery.
 void build_camera(GameScene& scene);
+void build_backdrop(GameScene& scene);
+Template car_template();
 
 // The catch.
 
