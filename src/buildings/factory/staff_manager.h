@@ -33,6 +33,7 @@ struct StaffData {
     Color originalColor;
     RoutineId sparkleCoroutine{};
     float prevFill = 0;
+    double packedAt = -1;  // game time of his last box, for his cheer
 };
 
 // Tagged "staff_manager".
