@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/tween.h"
 #include "fishing/fisher_manager.h"
+#include "fishing/money_popup.h"
 #include "ui/hud/ui_manager.h"
 
 namespace pier {
@@ -93,7 +94,7 @@ void ShipController::pay_for_box(int floor) {
     const BigInt price = GetBoxPrice(floor);
     GameVar.COIN += price;
     aUIManager->SetCoin();
-    fisher_manager::Instance->ShowMoney(price, moneySpawnPos->world_position()).scale = {2, 2};
+    fisher_manager::Instance->ShowMoney(*moneySpawnPos, price).object().scale = {2, 2};
 }
 
 BigInt ShipController::GetBoxPrice(int floor) {

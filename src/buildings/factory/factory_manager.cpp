@@ -1,7 +1,6 @@
 // The factory's floors and signboards, and the sequences in which they arrive.
 #include "buildings/factory/factory_manager.h"
 
-#include "buildings/facilities/drop_in.h"
 #include "buildings/factory/factory_outside.h"
 #include "buildings/house/build_effect.h"
 #include "core/fx/feedback.h"
@@ -125,7 +124,7 @@ Routine factory_manager::open_delivery_area(int floor) {
 
     Object& signboard = *f_ganpan_obj_t->find(signboard_name(floor));
     signboard.set_active(true);
-    signboard.get<sisulmul_outside>()->PlayBuildAnimation();
+    signboard.get<DropIn>()->PlayBuildAnimation();
     co_await Seconds(0.5f);
 
     play("pang");

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "engine/tween.h"
+#include "ui/hud/sliding_panel.h"
 #include "ui/hud/ui_manager.h"
 #include "world/camera/camera_controller.h"
 
@@ -32,6 +33,10 @@ void pop_1_factory::on_create() {
 void pop_1_factory::on_enable() {
     RefreshAllUI();
     UpdateFloorLocks();
+}
+
+void pop_1_factory::shut_down() {
+    object().get_above<SlidingPanel>()->shut_down();
 }
 
 bool pop_1_factory::IsStaffRecruited(int index) {

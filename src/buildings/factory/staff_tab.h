@@ -40,6 +40,8 @@ public:
     void SetStaffUI(int index);
     void RefreshAllUI();
     void UpdateFloorLocks();
+    // Slides the whole crew panel down.
+    void shut_down();
 
     static bool IsStaffRecruited(int index);
     static void RecruitStaff(int index);
