@@ -22,6 +22,9 @@ Template car_template();
 // The house and the gear.
 
 // The factory.
+void build_factory(GameScene& scene);
+void build_client_ships(GameScene& scene);
+void build_client_windows(GameScene& scene);
 
 // The sea monsters, the encyclopedia and the achievements.
 void build_achievements_window(GameScene& scene);

@@ -27,6 +27,9 @@ void GameScene::build() {
     // The house and the gear.
 
     // The factory.
+    build_factory(*this);
+    build_client_ships(*this);
+    build_client_windows(*this);
 
     // The sea monsters, the encyclopedia and the achievements.
     build_achievements_window(*this);
