@@ -1,0 +1,133 @@
+#include "platform/sdl_renderer.h"
+
+#include <algorithm>
+
+namespace pier {
+namespace {
+
+constexpr SDL_Color kBarColor{43, 46, 59, 255};
+constexpr SDL_Color kSkyColor{143, 214, 247, 255};
+
+bool is_software(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Uint8 to_byte(float channel) {
+    return static_cast<Uint8>(clamp01(channel) * 255 + 0.5f);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer& target, const std::filesystem::path& assets)
+    : target_(target),
+      sprites_(target, assets / "sprites"),
+      fonts_(assets / "fonts"),
+      glyphs_(target, fonts_),
+      is_software_(is_software(target)) {
+    fit_to_target();
+}
+
+void SdlRenderer::fit_to_target() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    const Vec2 room(width, height);
+    const float scale = std::min(room.x / kScreenSize.x, room.y / kScreenSize.y);
+    const Vec2 bars = (room - kScreenSize * scale) / 2.0f;
+    to_pixels_ = {{scale, 0}, {0, -scale}, {std::floor(bars.x), std::floor(bars.y) + kScreenSize.y * scale}};
+}
+
+void SdlRenderer::begin_frame() {
+    fit_to_target();
+    SDL_RenderSetClipRect(&target_, nullptr);
+    clip_ = {};
+    const SDL_Rect screen = screen_to_pixels(kScreen);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    const SDL_Rect bars[] = {{0, 0, width, screen.y},
+                             {0, screen.y + screen.h, width, height},
+                             {0, 0, screen.x, height},
+                             {screen.x + screen.w, 0, width, height}};
+    SDL_SetRenderDrawColor(&target_, kSkyColor.r, kSkyColor.g, kSkyColor.b, kSkyColor.a);
+    SDL_RenderClear(&target_);
+    SDL_SetRenderDrawColor(&target_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    for (const SDL_Rect& bar : bars) {
+        if (!SDL_RectEmpty(&bar)) SDL_RenderFillRect(&target_, &bar);
+    }
+}
+
+void SdlRenderer::end_frame() {
+    SDL_RenderPresent(&target_);
+    sprites_.end_frame();
+    glyphs_.end_frame();
+}
+
+SDL_Rect SdlRenderer::screen_to_pixels(const Rect& area) const {
+    const Rect pixels = to_pixels_.bounds_of(area);
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {whole(pixels.min.x), whole(pixels.min.y), whole(pixels.max.x) - whole(pixels.min.x),
+            whole(pixels.max.y) - whole(pixels.min.y)};
+}
+
+void SdlRenderer::set_clip(const Rect& screen_area) {
+    if (std::exchange(clip_, screen_area) == screen_area) return;
+    const SDL_Rect pixels = screen_to_pixels(screen_area);
+    SDL_RenderSetClipRect(&target_, &pixels);
+}
+
+float SdlRenderer::pixels_per_unit(const Affine& to_screen) const {
+    return to_pixels_.x_axis.x * std::max(length(to_screen.x_axis), length(to_screen.y_axis));
+}
+
+void SdlRenderer::draw_sprite(const SpriteInfo& sprite, const Rect& part, const Rect& area, const Affine& to_screen,
+                              Color tint) {
+    if (part.is_empty()) return;
+    const Vec2 stretch = area.size() / part.size();
+    SDL_Texture* texture = sprites_.texture(sprite, pixels_per_unit(to_screen) * std::max(stretch.x, stretch.y));
+    const Vec2 low = (part.min - sprite.frame.min) / sprite.frame.size();
+    const Vec2 high = (part.max - sprite.frame.min) / sprite.frame.size();
+    draw_quad(texture, {{low.x, 1 - high.y}, {high.x, 1 - low.y}}, area, to_screen, tint);
+}
+
+void SdlRenderer::draw_glyph(char32_t character, float size, float outline, Vec2 pen, const Affine& to_screen,
+                             Color color) {
+    const GlyphAtlas::Entry glyph = glyphs_.find(character, size * pixels_per_unit(to_screen), outline / size);
+    if (glyph.area.is_empty()) return;
+    const Rect area{pen + glyph.area.min * size, pen + glyph.area.max * size};
+    draw_quad(glyphs_.texture(), glyph.texels, area, to_screen, color);
+}
+
+void SdlRenderer::draw_line(Vec2 from, Vec2 to, float width, Color color) {
+    // A picture with soft edges, stretched along the line, spares it the jagged steps of a bare triangle.
+    const SpriteInfo* thread = sprites_.find("thread");
+    if (!thread || from == to) return;
+    const Vec2 along = (to - from) / distance(from, to);
+    draw_sprite(*thread, thread->frame, {{0, -width}, {distance(from, to), width}}, {along, {-along.y, along.x}, from},
+                color);
+}
+
+void SdlRenderer::draw_quad(SDL_Texture* texture, const Rect& texels, const Rect& area, const Affine& to_screen,
+                            Color color) {
+    if (!texture) return;
+    const Affine place = to_pixels_ * to_screen;
+    const SDL_Color tint{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
+    const auto corner = [&](float x, float y, float u, float v) {
+        const Vec2 pixel = place * Vec2{x, y};
+        return SDL_Vertex{{pixel.x, pixel.y}, tint, {clamp01(u), clamp01(v)}};
+    };
+    const SDL_Vertex corners[] = {corner(area.min.x, area.max.y, texels.min.x, texels.min.y),
+                                  corner(area.max.x, area.max.y, texels.max.x, texels.min.y),
+                                  corner(area.max.x, area.min.y, texels.max.x, texels.max.y),
+                                  corner(area.min.x, area.min.y, texels.min.x, texels.max.y)};
+    static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+    if (!is_software_) {
+        SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles, 6);
+        return;
+    }
+    // Given both at once, the software renderer makes a rectangle of them and rounds it, which opens seams.
+    SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles, 3);
+    SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles + 3, 3);
+}
+
+}  // namespace pier
