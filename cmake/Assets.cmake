@@ -1,4 +1,4 @@
-# Lays the assets out beside the programs: baked sprites, sounds and the settings.
+# Lays the assets out beside the programs: baked sprites, sounds, fonts and the settings.
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -22,6 +22,12 @@ foreach(file IN LISTS copied)
         DEPENDS ${assets_in}/${file}
         COMMENT "Copying ${file}")
     list(APPEND asset_files ${assets_out}/${file})
+endforeach()
+
+foreach(font NanumSquareRoundB.ttf NanumBarunGothicBold.ttf MTLmr3m.ttf)
+    find_file(path_of_${font} ${font} REQUIRED
+              PATHS /usr/share/fonts/truetype PATH_SUFFIXES nanum motoya-l-maruberi)
+    configure_file(${path_of_${font}} ${assets_out}/fonts/${font} COPYONLY)
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${asset_files})

@@ -91,7 +91,7 @@ void GameManager::SaveLastExitTime() {
 void GameManager::save_on_leaving() {
     AutoSaveTime();
     store_now_under("LastRewardTime");
-    GameVar.Save();
+    GameVar.SaveOnLeaving();
 }
 
 void GameManager::on_application_pause(bool paused) {

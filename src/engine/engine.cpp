@@ -49,6 +49,8 @@ void Engine::run_frame(float real_seconds) {
     roster.start_newcomers();
     roster.run_late_steps();
     stage_.end_frame();
+    // A new scene starts before the platform can ask it to save.
+    roster.start_newcomers();
     arrange_layouts();
     if (frame_count() % kFramesBetweenPrunings == 0) roster.prune();
     services.store->commit_frame();

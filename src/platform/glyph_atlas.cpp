@@ -1,6 +1,7 @@
 #include "platform/glyph_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pier {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/sdl_renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pier {
 namespace {
