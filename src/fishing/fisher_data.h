@@ -27,14 +27,11 @@ struct FisherData {
     Vec2 bobberOriginPos{};
     Handle<Object> bigFishBubble;
     bool isMainCharacter = false;
+    Tween bobber_shake;
 
     Object& gauge() const;
     // Stops the float's shake and puts it back on its resting place.
     void rest_bobber();
-
-    Tween bobber_shake;
-    // What `gageTxt` shows, in tenths of a second.
-    int shown_tenths = -1;
 };
 
 struct FishData {

@@ -55,7 +55,7 @@ public:
     // Draws the gauge; half full it brings the bite, and full the catch.
     void UpdateGageUI(FisherData& fisher);
 
-    // ---- The catch (fisher_catch.cpp, catch_income.cpp) ----
+    // ---- The catch (fisher_catch.cpp) ----
 
     FishLevelGroup level1Fish, level2Fish, level3Fish, level4Fish;
     FishLevelGroup& floor_fish(int floor);
