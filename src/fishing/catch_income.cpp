@@ -1,5 +1,7 @@
 #include "fishing/catch_income.h"
 
+#include <algorithm>
+
 #include "core/game_var.h"
 #include "core/numbers.h"
 
@@ -9,7 +11,7 @@ namespace {
 constexpr int kTierCount = 9;
 
 float tier_multiplier(int slot, int tier) {
-    return GameVar.GetFishMultiplier(GameVar.GetFloorIndexByFisher(slot) + 1, clamp(tier, 1, kTierCount));
+    return GameVar.GetFishMultiplier(GameVar.GetFloorIndexByFisher(slot) + 1, std::clamp(tier, 1, kTierCount));
 }
 
 float hat_bonus(int slot) {

@@ -6,23 +6,14 @@
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "core/numbers.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/survey.h"
 #include "engine/input.h"
-#include "fishing/boss_tug.h"
 #include "fishing/fisher_manager.h"
 #include "fishing/pearl.h"
 #include "fishing/tap_feedback.h"
 #include "world/camera/camera_controller.h"
 
 namespace pier {
-namespace {
-
-CameraVerticalDrag& camera() {
-    return *Camera::main->object().get<CameraVerticalDrag>();
-}
-
-}  // namespace
 
 void TouchGather::on_create() {
     afisher_manager = find_tagged<fisher_manager>("fisher_manager");
@@ -61,8 +52,8 @@ void TouchGather::follow(const Touch& touch) {
     isDragging = isDragging || distance(touchStartPos, touch.position) > dragThreshold;
     // A finger that slides off a list or a button is no tap any more, but it does not move the camera either.
     if (!isDragging || touch.began_over_interface) return;
-    camera().DragMove(touch.delta.y);
-    camera().DragMoveHorizontal(touch.delta.x);
+    CameraVerticalDrag::main().DragMove(touch.delta.y);
+    CameraVerticalDrag::main().DragMoveHorizontal(touch.delta.x);
 }
 
 void TouchGather::release(const Touch& touch) {
@@ -70,19 +61,19 @@ void TouchGather::release(const Touch& touch) {
     lastTouchTime = game_time();
     if (++currentComboCount >= comboThreshold) {
         isComboMovingBlocked = true;
-        camera().StopCameraImmediately();
+        CameraVerticalDrag::main().StopCameraImmediately();
     }
     TouchHand();
 }
 
 bool TouchGather::IsPointerOverUIWithTag() const {
-    return std::ranges::any_of(interface_hits(input.pointer_position()), [](Object* hit) { return hit->tag() == "UI"; });
+    return std::ranges::any_of(interface_hits(input.pointer_position()),
+                               [](Object* hit) { return hit->tag() == "UI"; });
 }
 
 void TouchGather::TouchHand() {
     if (afisher_manager->isBossMode) {
         play("pop");
-        if (auto* tug = find_first<BossTugSystem>()) tug->OnTouch();
     } else if (!std::exchange(pearl::isPearlTouching, false)) {
         EarnCoin();
     }

@@ -16,6 +16,9 @@ void build_backdrop(GameScene& scene);
 Template car_template();
 
 // The catch.
+void build_fishing_spots(GameScene& scene);
+void build_tap_input(GameScene& scene);
+void build_freezer_panel(GameScene& scene);
 
 // The crew.
 

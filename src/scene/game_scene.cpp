@@ -21,6 +21,9 @@ void GameScene::build() {
     build_backdrop(*this);
 
     // The catch.
+    build_fishing_spots(*this);
+    build_tap_input(*this);
+    build_freezer_panel(*this);
 
     // The crew.
 

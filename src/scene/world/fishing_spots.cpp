@@ -11,11 +11,11 @@
 namespace pier {
 namespace {
 
-struct Spot {
+struct FishingSpot {
     Vec2 feet;
     Vec2 water;  // the higher the floor, the farther out the cast
 };
-constexpr Spot kSpots[kFisherCount] = {
+constexpr FishingSpot kSpots[kFisherCount] = {
     {{312, 515}, {270, 378}},  {{438, 515}, {470, 384}},  {{201, 515}, {150, 382}},   //
     {{440, 783}, {520, 336}},  {{314, 783}, {372, 350}},  {{203, 783}, {208, 338}},   //
     {{477, 1051}, {440, 306}}, {{351, 1051}, {304, 304}}, {{243, 1051}, {108, 314}},  //
@@ -70,7 +70,7 @@ void add_spots(GameScene& scene, fisher_manager& manager) {
     floats.order = kAfloatOrder;
     gauges.order = kWorldLabelOrder;
     for (int slot = 0; slot < kFisherCount; ++slot) {
-        const Spot& spot = kSpots[slot];
+        const FishingSpot& spot = kSpots[slot];
         FisherData& fisher = manager.fishers[slot];
         fisher.isMainCharacter = slot == 0;
         const std::string who = slot == 0 ? "kim" : "f_" + std::to_string(slot);
@@ -101,7 +101,8 @@ void build_fishing_spots(GameScene& scene) {
     fisher_manager& manager = holder.add<fisher_manager>();
     add_spots(scene, manager);
     for (int floor = 1; floor <= kFloorCount; ++floor) {
-        for (int tier = 1; tier <= 9; ++tier) manager.floor_fish(floor).fishes.push_back({fish_template(floor, tier), tier});
+        for (int tier = 1; tier <= 9; ++tier)
+            manager.floor_fish(floor).fishes.push_back({fish_template(floor, tier), tier});
     }
     manager.pearlPrefab = pearl_template();
     manager.landingSprite = kLandedPearl;

@@ -5,6 +5,19 @@ namespace pier {
 
 std::span<const TextRow> fishing_texts() {
     static constexpr TextRow kRows[] = {
+        {"냉동고", "Freezer", "冷凍庫"},
+        {"소형 물고기", "Small fish", "小型魚"},
+        {"중형 물고기", "Medium fish", "中型魚"},
+        {"대형 물고기", "Large fish", "大型魚"},
+        {"초대형 물고기", "Giant fish", "巨大魚"},
+        {"포장 담당", "Packers", "梱包担当"},
+        {"보관하기", "Keep", "保管する"},
+        {"공장 1층이\n필요해요", "Needs\nFactory 1F", "工場1階が\n必要です"},
+        {"공장 2층이\n필요해요", "Needs\nFactory 2F", "工場2階が\n必要です"},
+        {"공장 3층이\n필요해요", "Needs\nFactory 3F", "工場3階が\n必要です"},
+        {"공장 4층이\n필요해요", "Needs\nFactory 4F", "工場4階が\n必要です"},
+        {"보관한 물고기는 공장 직원이 꺼내서 포장해요.", "The factory staff take fish from here and pack them.",
+         "保管した魚は工場スタッフが取り出して梱包します。"},
         {"꽉참", "FULL", "満杯"},
         {"총 보관 어획량", "Total Stored Catch", "総保管漁獲量"},
         {"소형물고기 받음!", "Small Fish Enabled!", "小型魚 受取ON！"},
