@@ -6,6 +6,7 @@
 #include "core/text/localization.h"
 #include "engine/services/services.h"
 #include "engine/stage.h"
+#include "ui/hud/ui_manager.h"
 
 namespace pier {
 
@@ -26,6 +27,7 @@ Routine CtrLogo::boot() {
 }
 
 void Title::on_create() {
+    aUIManager = find_tagged<UIManager>("ui_manager");
     services.desktop->keep_screen_awake(true);
 }
 
@@ -34,6 +36,9 @@ void Title::on_enable() {
 }
 
 void Title::on_start() {
+    aUIManager->Set_hadan_btn_ground(false);
+    aUIManager->Set_hadan_obj(false);
+    aUIManager->Set_sangdan_obj(false);
     start_routine(load());
 }
 
@@ -42,6 +47,7 @@ Routine Title::load() {
     GameVar.Load();
     co_await NextFrame();
     LOAD = true;
+    if (!GameVar.SEE_STORY_START) aUIManager->first_game_kim_ready();
     GameManager::GetInstance().DataLoadEnd();
     GameVar.UpdateGlobalPearlBonus();
     InitLanguage();
@@ -93,6 +99,7 @@ void Title::finish() {
     manager.isTitleFinished = true;
     GameVar.construct_pos_y = construct_badak_t->world_position().y;
     GameVar.car_pos_y = car_t->world_position().y;
+    aUIManager->set_story_check();
     GameVar.POP_UP = false;
     object().destroy();
 }

@@ -9,6 +9,10 @@ namespace pier {
 void build_services(GameScene& scene);
 
 // The display hub, its bars and the generic dialogs.
+void build_display(GameScene& scene);
+void build_dialogs(GameScene& scene);
+void build_settings_window(GameScene& scene);
+void build_spare_screens(GameScene& scene);
 
 // The camera, the places and their scenery.
 void build_camera(GameScene& scene);

@@ -15,6 +15,10 @@ void GameScene::build() {
     build_services(*this);
 
     // The display hub, its bars and the generic dialogs.
+    build_display(*this);
+    build_dialogs(*this);
+    build_settings_window(*this);
+    build_spare_screens(*this);
 
     // The camera, the places and their scenery.
     build_camera(*this);

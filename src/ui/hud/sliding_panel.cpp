@@ -6,8 +6,9 @@
 namespace pier {
 
 void SlidingPanel::shut_down() {
+    if (is_closing()) return;
     kill_tweens(object());  // the entrance may still be running
-    start_routine(MoveDown());
+    slide_ = start_routine(MoveDown());
 }
 
 Routine SlidingPanel::MoveDown() {

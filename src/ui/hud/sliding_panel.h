@@ -14,9 +14,12 @@ public:
 
     // Slides the sheet down to `targetY`, then hides its parent.
     void shut_down();
+    bool is_closing() const { return is_routine_running(slide_); }
 
 private:
     Routine MoveDown();
+
+    RoutineId slide_{};
 };
 
 // Brings a sheet up from below each time it is shown.

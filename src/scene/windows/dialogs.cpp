@@ -1,0 +1,124 @@
+// Builds the dialogs that others fill: the choice, the yes/no question, the two notices and the name entry.
+#include "engine/animator.h"
+#include "engine/widgets/input_field.h"
+#include "scene/builders.h"
+#include "scene/kit/windows.h"
+#include "ui/dialogs/choice_dialog.h"
+#include "ui/dialogs/name_entry.h"
+#include "ui/dialogs/notices.h"
+#include "ui/dialogs/yes_no_dialog.h"
+#include "ui/hud/ui_manager.h"
+
+namespace pier {
+namespace {
+
+constexpr Vec2 kAnswerSize{200, 68};
+
+Window add_prompt(GameScene& scene, std::string name, std::string title_key, Vec2 size) {
+    return add_window(scene, {std::move(name), std::move(title_key), size, {}, kPromptOrder});
+}
+
+PopupOptionButton& add_option(Object& list, int index) {
+    Object& card = add_row(list, {kFill, 108}, {.gap = 14, .padding = {12, 8, 16, 12}});
+    wear_skin(card, "ui_card");
+    PopupOptionButton& option = card.add<PopupOptionButton>();
+    option.button = card.add<Button>(Action{"Select " + std::to_string(index), {}});
+    option.icon = add_tile(card, "", 84);
+    Object& lines = add_column(card, kFillBoth);
+    option.titleText = add_label(lines, {kFill, 44}, flush_left(24));
+    option.descText = add_label(lines, {kFill, 40}, flush_left(21, kFadedInk));
+
+    Image& arrow = add_picture(card, "icon_arrow_right", {30, 30});
+    card.add<Motion>([&arrow, &option](float) { arrow.color.a = option.button->interactable ? 1 : 0; });
+    return option;
+}
+
+void build_choice_dialog(GameScene& scene, UIManager& hub) {
+    const Window window = add_prompt(scene, "pop_select", "", {600, 570});
+    pop_select& dialog = window.root.add<pop_select>();
+    hub.a_selectpop = dialog;
+    dialog.titleText = window.title;
+    for (int index = 0; index < 4; ++index) dialog.buttons.emplace_back(add_option(window.body, index));
+
+    Object& refresh = add_row(window.body, {280, 72}, {.gap = 6, .padding = {0, 0, 0, 6}});
+    wear_skin(refresh, "ui_button", kGold);
+    refresh.add<Button>(ACTION(hub, OnClickRefresh));
+    add_picture(refresh, "icon_refresh", {44, 44});
+    add_caption(refresh, "다시 뽑기", {170, 40}, centred(24));
+    dialog.refreshBtn = refresh;
+}
+
+void build_yes_no_dialog(GameScene& scene) {
+    const Window window = add_prompt(scene, "pop_y_n", "", {520, 380});
+    pop_y_n& dialog = window.root.add<pop_y_n>();
+    dialog.titleText = window.title;
+    dialog.descText = add_label(window.body, kFillBoth, centred(25));
+
+    Object& price = add_row(window.body, {300, 84}, {.gap = 8});
+    wear_skin(price, "ui_inset");
+    dialog.iconImage = add_picture(price, "", {60, 60});
+    dialog.priceText = add_label(price, {150, 48}, centred(34));
+
+    Object& answers = add_row(window.body, {kFill, 80}, {.gap = 20, .across = Align::End});
+    dialog.noButton = add_text_button(answers, "아니요", kAnswerSize, {}, kPaper).object().get<Button>();
+    dialog.yesButton = add_text_button(answers, "예", kAnswerSize, {}).object().get<Button>();
+}
+
+void build_notice(GameScene& scene, UIManager& hub) {
+    const Window window = add_prompt(scene, "pop_y", "", {500, 400});
+    hub.pop_y = window.root;
+    pop_y& notice = window.root.add<pop_y>();
+    notice.title_txt = window.title;
+
+    Object& picture = add_box(window.body, {kFill, 120});
+    Image& rays = add_picture(picture, "ui_rays", {190, 190});
+    rays.color = kGold;
+    picture.add<Motion>([&rays](float seconds) { rays.object().rotation = 20 * seconds; });
+    add_picture(picture, "pile_pearl_1", {124, 116});
+    notice.content_txt = add_label(window.body, kFillBoth, centred(25));
+    add_text_button(window.body, "확인", kAnswerSize, ACTION(hub, pop_y_x));
+}
+
+void build_explanation(GameScene& scene) {
+    const Window window = add_prompt(scene, "explPop", "도움말", {500, 340});
+    explPop& popup = window.root.add<explPop>();
+    popup.expl_txt = add_label(window.body, kFillBoth, centred(24));
+    add_text_button(window.body, "확인", kAnswerSize, ACTION(popup, ok));
+}
+
+InputField& add_input_field(Object& parent, Vec2 size, std::string hint_key) {
+    Object& box = add_box(parent, size, "input");
+    wear_skin(box, "ui_input");
+    const Vec2 room = size - Vec2{36, 20};
+    InputField& field = box.add<InputField>();
+    field.placeholder = add_caption(box, std::move(hint_key), room, flush_right(20, kFadedInk.faded(0.7f))).object();
+    field.label = add_label(box, room, {.size = 30, .align = Align::Start, .markup = false});
+    Object& caret = add_box(box, {3, 34}, "caret");
+    wear_skin(caret, "white", kInk);
+    field.caret = caret;
+    return field;
+}
+
+void build_name_entry(GameScene& scene) {
+    const Window window = add_prompt(scene, "ComName", "간판", {540, 440});
+    ComName& entry = window.root.add<ComName>();
+    add_picture(window.body, "icon_factory", {84, 84});
+    entry.title = add_label(window.body, kFillBoth, centred(26));
+    entry.input_field = add_input_field(window.body, {440, 68}, "최대 10자");
+    entry.input_field->on_enter = ACTION(entry, NameEditClick).run;
+    add_box(window.body, {kFill, 4});
+    add_text_button(window.body, "확인", kAnswerSize, ACTION(entry, NameEditClick));
+}
+
+}  // namespace
+
+void build_dialogs(GameScene& scene) {
+    UIManager& hub = scene.the<UIManager>();
+    build_choice_dialog(scene, hub);
+    build_yes_no_dialog(scene);
+    build_notice(scene, hub);
+    build_explanation(scene);
+    build_name_entry(scene);
+}
+
+}  // namespace pier
