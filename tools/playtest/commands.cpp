@@ -8,8 +8,10 @@
 #include "core/save_table.h"
 #include "engine/defects.h"
 #include "engine/input.h"
+#include "engine/stage.h"
 #include "engine/unicode.h"
 #include "playtest/sight.h"
+#include "ui/story/dialogue_window.h"
 
 namespace pier {
 namespace {
@@ -81,6 +83,17 @@ void wheel(Call& call) {
     const Vec2 point = call.point();
     input.feed_wheel(point, static_cast<float>(call.number()));
     call.game.frames(2);
+}
+
+void talk(Call& call) {
+    call.game.engine();
+    const auto open = find_all<pop_convers>();
+    if (open.empty()) Call::fail("no dialogue is open");
+    // Of the two windows, the one built later lies in front.
+    const Handle<pop_convers> window = open.back();
+    while (window && window->is_running() && !window->waits_for_choice() && !window->waits_for_pearl()) {
+        call.game.press("OnClick");
+    }
 }
 
 void screen(Call& call) {
@@ -156,6 +169,7 @@ constexpr Command kCommands[] = {
     {"back", [](Call& call) { call.game.back(); }},
     {"type", [](Call& call) { call.game.type(call.text()); }},
     {"press", [](Call& call) { call.game.press(call.text()); }},
+    {"talk", talk},
     {"away", [](Call& call) { call.game.away(call.seconds()); }},
     {"network", network},
     {"fps", fps},

@@ -19,7 +19,7 @@ constexpr Color kLightShade = kShade.faded(0.6f);
 
 Object& add_dimmer(Object& parent, Vec2 size) {
     Object& dimmer = add_box(parent, size, "dimmer");
-    dimmer.add<Image>("ui_white").color = kLightShade;
+    dimmer.add<Image>("white").color = kLightShade;
     return dimmer;
 }
 

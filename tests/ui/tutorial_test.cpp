@@ -1,0 +1,86 @@
+// The tutorial must lead to its end whatever the player does on the way.
+#include "ui/story/tutorial.h"
+
+#include <array>
+
+#include "core/game_var.h"
+#include "support/game_test.h"
+#include "ui/hud/ui_manager.h"
+
+namespace pier {
+namespace {
+
+constexpr int kLastStep = TutorialManager::kHearSendOff;
+
+// What ends each step.
+constexpr std::array<const char*, kLastStep + 1> kMoves{
+    "wait 3.5",
+    "talk\nwait 11",
+    "press pearl",
+    "talk\nwait 1",
+    "press OnFisherButton 0",
+    "talk",
+    "press OnFisherBgButton 0\nwait 0.5",
+    "talk",
+    "press pop_1_detail_x",
+    "talk",
+};
+
+class Tutorial : public GameTest {
+protected:
+    Tutorial() { begin("given COMPLETE_TUTO 0\ngiven SMALL_MISSION_INDEX 1\ngiven lan English"); }
+
+    static int step() { return TutorialManager::Instance->step; }
+    static Object* hand() { return stage().find_named("finger(Clone)"); }
+
+    void play_until(int last) {
+        for (int at = step(); at < last; ++at) {
+            ASSERT_EQ(step(), at);
+            run(kMoves[at]);
+        }
+    }
+    void finish() {
+        play_until(kLastStep + 1);
+        EXPECT_TRUE(GameVar.COMPLETE_TUTO);
+        EXPECT_FALSE(GameVar.POP_UP);
+        EXPECT_FALSE(hand());
+        run("wait 1\nsee Recruit a friend");
+    }
+};
+
+class TutorialStep : public Tutorial, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialStep, ARestartBeginsItAgain) {
+    play_until(GetParam());
+    run("quit");
+    relaunch();
+    finish();
+}
+
+// The freezer fills up meanwhile, and its notice must not push a lesson out of the window.
+TEST_P(TutorialStep, TenIdleMinutesLoseNothing) {
+    play_until(GetParam());
+    run("fps 10\nwait 600\nfps 60");
+    const bool hand_step = step() >= TutorialManager::kLevelUp && step() % 2 == 0;
+    EXPECT_EQ(hand() != nullptr, hand_step);
+    if (hand_step) run("see freezer\ntalk");
+    finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TutorialStep, testing::Range(1, kLastStep + 1));
+
+TEST_F(Tutorial, ThePearlIsInViewWhereverTheCameraWasDragged) {
+    run("wait 3.5\ntalk\ndrag 600 500 100 500\ndrag 600 500 100 500\nwait 11");
+    finish();
+}
+
+TEST_F(Tutorial, ALevelUpBeforeTheHandComesLeavesNoHandOnTheButton) {
+    play_until(TutorialManager::kHearAboutLevels);
+    run("talk\nwait 0.4\npress OnFisherButton 0\nwait 1");
+    EXPECT_FALSE(hand());
+    run("talk");
+    EXPECT_EQ(hand()->world_position().x, TutorialManager::Instance->slot_btn_obj->world_position().x);
+}
+
+}  // namespace
+}  // namespace pier
