@@ -95,7 +95,11 @@ void GameManager::save_on_leaving() {
 }
 
 void GameManager::on_application_pause(bool paused) {
-    if (paused) save_on_leaving();
+    if (paused) {
+        save_on_leaving();
+    } else if (isTitleFinished) {
+        start_routine(GetServerTimeAndCheckReward());
+    }
 }
 
 void GameManager::on_application_focus(bool focused) {

@@ -1,6 +1,7 @@
 // The game's heartbeat: autosave, timers, the back key, the saves on pause and quit, and the data-loaded event.
 #pragma once
 
+#include "core/big_int.h"
 #include "engine/event.h"
 #include "engine/object.h"
 #include "engine/services/wall_clock.h"
@@ -13,6 +14,7 @@ public:
     static GameManager& GetInstance();
 
     Handle<Object> ExitPop;
+    Handle<Object> pop_bosang;  // the offline-earnings window
     bool isTitleFinished = false;
 
     // Raised once, after loading. Subscribe when created: each subscriber rebuilds its part of the world.
@@ -34,6 +36,13 @@ public:
     void AutoSaveTime();
     void SaveLastExitTime();
 
+    // Offline earnings (offline_earnings.cpp). The check runs after the title and on each return to the foreground.
+    Routine GetServerTimeAndCheckReward();
+    void ProcessOfflineReward(UtcTime server_time);
+    void GiveOfflineReward(double seconds);
+    void SaveLastRewardTime(UtcTime time);
+    void ClaimOfflineReward(const BigInt& amount);
+
 private:
     void on_start() override;
     void late_step() override;
@@ -47,6 +56,7 @@ private:
 
     static inline Handle<GameManager> instance;
     float saveTimer = 0;
+    bool isCheckingTime = false;
 };
 
 }  // namespace pier

@@ -13,8 +13,12 @@ constexpr std::int64_t kTicksBefore10000 = 315'537'897'600 * UtcTime::kTicksPerS
 
 }  // namespace
 
+std::int64_t calendar_ticks(UtcTime time) {
+    return time.ticks + kTicksBefore1970;
+}
+
 std::string serialise_time(UtcTime time) {
-    return std::to_string(time.ticks + kTicksBefore1970 + kUtcMark);
+    return std::to_string(calendar_ticks(time) + kUtcMark);
 }
 
 std::optional<UtcTime> deserialise_time(std::string_view text) {

@@ -9,7 +9,10 @@
 
 namespace pier {
 
-// Decimal text: the 100-nanosecond ticks since the year 1 began, plus 2^62 to mark the time as UTC.
+// The 100-nanosecond ticks since the year 1 began.
+std::int64_t calendar_ticks(UtcTime time);
+
+// Decimal text: those ticks plus 2^62 to mark the time as UTC.
 std::string serialise_time(UtcTime time);
 // Nothing for a text that is no number, or no moment of the years 1 to 9999.
 std::optional<UtcTime> deserialise_time(std::string_view text);

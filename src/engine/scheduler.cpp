@@ -116,11 +116,16 @@ void resume_due_routines() {
         const double now = task.state.in_real_time ? frame_clock.real : frame_clock.game;
         if (task.state.wake_time <= now && task.last_frame < frame_count() && !task.is_over()) task.resume();
     }
-    std::erase_if(tasks, [](const auto& task) { return task->is_over(); });
+    // Ending a routine destroys its locals, which may call back in here: the list must be whole again by then.
+    std::vector<std::unique_ptr<Task>> over;
+    for (auto& task : tasks) {
+        if (task->is_over()) over.push_back(std::move(task));
+    }
+    if (!over.empty()) std::erase(tasks, nullptr);
 }
 
 void clear_schedule() {
-    tasks.clear();
+    std::exchange(tasks, {}).clear();
     calls.clear();
 }
 
