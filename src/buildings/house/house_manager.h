@@ -20,6 +20,9 @@ class fisher_manager;
 enum class HousePartKind { badak_1, gidung, loof_1, badak_2, nangan, flower, loof_2 };
 inline constexpr std::array kHousePartNames{"badak_1", "gidung", "loof_1", "badak_2", "nangan", "flower", "loof_2"};
 
+// The camera stands here whenever it is turned to the house.
+inline constexpr float kHouseViewX = -16;
+
 // Tagged "house_manager". Floors count from 1.
 class house_manager : public Component {
 public:
@@ -40,6 +43,8 @@ public:
     float shakeMagnitude = 0.05f;
     Template explosionPrefab;
     Event<> onChangeEffectFinished;
+    // Raised with a floor that has just been given a new look.
+    Event<int> floor_finished;
 
     // The look of the house (house_manager.cpp).
     void set_data();
