@@ -28,8 +28,6 @@ public:
     Handle<Text> usedTitleText, expl_txt;
     Handle<Object> returnBtn;
     Handle<Object> camera_button;
-    // Shown in place of a list without cells.
-    Handle<Object> no_stock_note, none_used_note;
 
     // The opener sets these, then calls Refresh.
     WarehouseMode mode = WarehouseMode::ViewOnly;

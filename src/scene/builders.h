@@ -27,6 +27,10 @@ void build_freezer_panel(GameScene& scene);
 // The crew.
 
 // The house and the gear.
+void build_house(GameScene& scene);
+void build_construction_window(GameScene& scene);
+void build_gear_shop(GameScene& scene);
+void build_warehouse(GameScene& scene);
 
 // The factory.
 void build_factory(GameScene& scene);

@@ -32,6 +32,10 @@ void GameScene::build() {
     // The crew.
 
     // The house and the gear.
+    build_house(*this);
+    build_construction_window(*this);
+    build_gear_shop(*this);
+    build_warehouse(*this);
 
     // The factory.
     build_factory(*this);

@@ -60,6 +60,8 @@ public:
     void change_house();
     void remodeling_start(int aa);
     void all_remodeling_start();
+    // From the order until the new look stands. Nothing else may be ordered meanwhile.
+    bool is_at_work() const { return build_effect_obj->is_active() || is_routine_running(works_); }
 
     // The signboard (signboard.cpp).
     void UpdateGanpanPosition();
@@ -90,6 +92,7 @@ private:
     Handle<UIManager> aUIManager;
     std::array<Handle<Object>, kHousePartNames.size()> part_pref;  // the parts now flying or standing
     Vec2 originalPosition{};
+    RoutineId works_{};
     PendingPurchase remodel_;
 };
 

@@ -74,7 +74,7 @@ void house_manager::change_house() {
     GameVar.house_built(cunstruct_floor) = true;
     aUIManager->SetNum();
     if (cunstruct_floor == 1) MissionManager::report("mission_build_1f");
-    start_routine(first_house_each_floor(cunstruct_floor));
+    works_ = start_routine(first_house_each_floor(cunstruct_floor));
     aUIManager->set_complete();
     UpdateGanpanPosition();
 }
@@ -106,7 +106,7 @@ void house_manager::show_dialog_ganpan() {
 }
 
 void house_manager::remodeling_start(int aa) {
-    start_routine(house_part_add(aa));
+    works_ = start_routine(house_part_add(aa));
 }
 
 Routine house_manager::house_part_add(int floor) {
@@ -133,7 +133,7 @@ Routine house_manager::house_part_add(int floor) {
 }
 
 void house_manager::all_remodeling_start() {
-    start_routine(all_remodeling_co());
+    works_ = start_routine(all_remodeling_co());
 }
 
 Routine house_manager::all_remodeling_co() {
