@@ -23,6 +23,17 @@ std::span<const TextRow> gear_texts() {
         {"중형", "Medium", "中型"},
         {"대형", "Large", "大型"},
         {"보냉", "Cooler", "保冷"},
+        {"간판", "Signboard", "看板"},
+        {"낚싯대", "Rods", "釣り竿"},
+        {"낚시통", "Buckets", "バケツ"},
+        {"도구 창고", "Warehouse", "道具倉庫"},
+        {"보관중인 도구", "Tools in Stock", "保管中の道具"},
+        {"낚시꾼 보기", "Go to Fisher", "釣り人を見る"},
+        {"모두 반납", "Return All", "すべて返却"},
+        {"간판 업그레이드", "Upgrade the Signboard", "看板のアップグレード"},
+        {"간판 교체", "Upgrade", "看板を交換"},
+        {"선택한 층 낚시꾼의 진주획득량", "Pearl gain on a floor of your choice", "選んだ階の釣り人の真珠獲得量"},
+        {"차세대 반도체 기술을 접목시킨 미래 전광판", "The display of the future, built on next-generation chips", "次世代の半導体技術を取り入れた未来の電光掲示板"},
     };
     return kRows;
 }
