@@ -1,7 +1,7 @@
 // The factory tab of the construction window.
 #include <optional>
 
-#include "buildings/facilities/sisul_manager.h"
+#include "buildings/facilities/facility_placer.h"
 #include "buildings/factory/factory_manager.h"
 #include "buildings/house/construction_window.h"
 #include "core/fx/feedback.h"
@@ -13,15 +13,13 @@ namespace pier {
 namespace {
 
 struct Requirement {
-    int facility_slot;
+    FacilitySlot facility_slot;
     int dialogue;
 };
 
-constexpr std::optional<Requirement> kToBuild[kFloorCount] = {{}, {{52, 1022}}, {{53, 1023}}, {{55, 1024}}};
+constexpr std::optional<Requirement> kToBuild[kFloorCount] = {{}, {{kStatueSlot, 1022}}, {{kPurifierSlot, 1023}}, {{kBlimpSlot, 1024}}};
 // For the second and third table of the top floor.
-constexpr Requirement kToFinishTopFloor{54, 1027};
-
-constexpr int kFirstTableSlot = 34;
+constexpr Requirement kToFinishTopFloor{kSmokestackSlot, 1027};
 
 }  // namespace
 
@@ -59,9 +57,9 @@ void pop_3_factory::Remodel(int floor, const BigInt& price) {
     if (!pay_coins(price)) return;
     play("success");
     toast(tr("적용되었습니다!"));
-    const int table_slot = kFirstTableSlot + remodel_steps() * (floor - 1) + (level - 1);
     ++level;
-    sisul_manager::Instance->PlayBuildSequence(*sisul_manager::Instance->sisulList[table_slot]);
+    sisul_manager& placer = *sisul_manager::Instance;
+    placer.PlayBuildSequence(placer.sisulList[work_table_slot(floor, level - 1)]);
     aUIManager->pop_all_x_2();
 }
 

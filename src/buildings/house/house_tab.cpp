@@ -1,4 +1,5 @@
 // The house tab of the construction window.
+#include "buildings/facilities/facility_list.h"
 #include "buildings/house/construction_window.h"
 #include "buildings/house/house_manager.h"
 #include "core/game_var.h"
@@ -9,6 +10,7 @@
 namespace pier {
 namespace {
 
+constexpr int kMissingBuoyDialogue = 1021;
 constexpr int kFullyRemodelled = 5;
 
 struct WholeHouseStage {
@@ -74,7 +76,7 @@ std::string pop_3::fill_obstacle(int floor) const {
 }
 
 void pop_3::build(int floor) {
-    if (ahouse_manager->is_at_work() || (floor == 2 && !require_facility(51, 1021))) return;
+    if (ahouse_manager->is_at_work() || (floor == 2 && !require_facility(kBuoySlot, kMissingBuoyDialogue))) return;
     ahouse_manager->add_floor();
     leave_for_the_site();
 }
