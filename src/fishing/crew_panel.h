@@ -7,7 +7,7 @@
 
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
-#include "engine/object.h"
+#include "ui/hud/sliding_panel.h"
 
 namespace pier {
 
@@ -28,7 +28,7 @@ struct FisherUI {
     int recruitCost = 0;  // pearls
 };
 
-class pop_1 : public Component {
+class pop_1 : public SlidingPanel {
 public:
     Handle<UIManager> aUIManager;
     std::array<FisherUI, kFisherCount> fishers;
@@ -59,7 +59,6 @@ public:
     void RefreshAllUI();
     void SetFisherUI(int index);
     void UpdateFloorLocks();
-    void shut_down();
 
     void set_somo_pearl(int cost);
     static void ShowPearlMessage();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ std::string figure_name(int slot);
 int figure_slot(std::string_view name);
 // The named point at which a slot fishes.
 std::string fishing_point_name(int slot);
+// A standing point in the space of the figures' parent.
+std::optional<Vec2> named_point(std::string_view name);
 
 class kim : public Component {
 public:
@@ -36,8 +39,6 @@ public:
     float minDelay = 30;     // seconds between two speeches
     float maxDelay = 50;
     bool isCatching = false;
-    // A visitor walks up to the very spot where the main character stands, so he is drawn this far off it.
-    Vec2 visitor_offset{};
 
     // Places him at a named point; an unknown name changes nothing.
     void set_fisher_pos(std::string_view w);
@@ -72,12 +73,16 @@ public:
     std::array<Handle<Object>, 5> rods;  // by rod level - 1
     Handle<Object> face;                 // the bare head
     std::array<Handle<Object>, 4> hats;  // the head under each hat, by hat level - 2
+    // A visitor walks up to the very spot where the main character stands, so he is drawn this far off it.
+    Vec2 visitor_offset{};
 
     // Shows the rod of the fisher's rod level, or none.
     void set_rod(bool tt);
     void set_rod_spot(int aa);
     void set_hat();
     void set_data();
+    // A visitor comes from the left, so he looks to the right whichever way his figure is turned.
+    void show_as_visitor(bool visiting);
 
     // The names of a slot's head objects; hats count from 1.
     static std::string GetFaceName(int index);

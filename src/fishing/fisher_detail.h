@@ -104,7 +104,6 @@ private:
     bool is_timer_full() const { return timer() >= GameVar.man_detail_skill_max_time; }
     // Whole seconds until the timer is full.
     int seconds_left() const;
-    float gauge_gain() const;
     void show_skills();
     void show_gear();
     void apply_level_to_catch();

@@ -25,6 +25,11 @@ void build_tap_input(GameScene& scene);
 void build_freezer_panel(GameScene& scene);
 
 // The crew.
+void build_fisher_figures(GameScene& scene);
+void build_crew_panel(GameScene& scene);
+void build_fisher_detail(GameScene& scene);
+void build_introduction_card(GameScene& scene);
+void build_hat_card(GameScene& scene);
 
 // The house and the gear.
 void build_house(GameScene& scene);

@@ -30,6 +30,11 @@ void GameScene::build() {
     build_freezer_panel(*this);
 
     // The crew.
+    build_fisher_figures(*this);
+    build_crew_panel(*this);
+    build_fisher_detail(*this);
+    build_introduction_card(*this);
+    build_hat_card(*this);
 
     // The house and the gear.
     build_house(*this);

@@ -5,7 +5,8 @@ namespace pier {
 
 std::span<const TextRow> crew_texts() {
     static constexpr TextRow kRows[] = {
-        {"이전 캐릭터를 먼저 영입하세요", "Recruit the previous character first", "先に前のキャラをスカウトしてください"},
+        {"이전 캐릭터를 먼저 영입하세요", "Recruit the previous character first",
+         "先に前のキャラをスカウトしてください"},
         {"낚시게이지", "Fishing Gauge", "釣りゲージ"},
         {"버는돈", "Earnings", "収益"},
         {"초 (낚시게이지)", "s (Fishing Gauge)", "秒（釣りゲージ）"},
@@ -45,6 +46,59 @@ std::span<const TextRow> crew_texts() {
         {"중급자 모자", "Intermediate Hat", "中級者の帽子"},
         {"강태공 모자", "Master Angler Hat", "太公望の帽子"},
         {"낚신 모자", "Fishing God Hat", "釣り神の帽子"},
+        {"낚시꾼", "Fishers", "釣り人"},
+        {"공장인력", "Factory Staff", "工場スタッフ"},
+        {"숙련도", "Proficiency", "熟練度"},
+        {"새로운 동료!", "New Crew Member!", "新しい仲間！"},
+        {"새 모자!", "New Hat!", "新しい帽子！"},
+        {"즉시 완료", "Finish Now", "すぐに完了"},
+        {"잘 부탁해!", "Welcome aboard!", "よろしく！"},
+        {"낚시터 1층을 지으면 열립니다", "Build house floor 1 to unlock", "釣り場の1階を建てると解放"},
+        {"낚시터 2층을 지으면 열립니다", "Build house floor 2 to unlock", "釣り場の2階を建てると解放"},
+        {"낚시터 3층을 지으면 열립니다", "Build house floor 3 to unlock", "釣り場の3階を建てると解放"},
+        {"낚시터 4층을 지으면 열립니다", "Build house floor 4 to unlock", "釣り場の4階を建てると解放"},
+
+        // The bios.
+        {"휴가차 낚시하러 왔다가 생선 공장을 차려 버린 사나이. 휴가는 아직 안 끝났다고 우긴다.",
+         "Came here for a fishing holiday and started a fish factory instead. He insists that he is still on holiday.",
+         "休暇で釣りに来たはずが、魚工場を始めてしまった男。休暇はまだ続いていると言い張る。"},
+        {"'딱 하루만' 도와주기로 한 시청 직원. 오늘도 그 하루가 끝나지 않아 한숨을 쉬며 미끼를 끼운다.",
+         "A city-hall clerk who agreed to help for exactly one day. He sighs, baits his hook and waits for that day to "
+         "end.",
+         "「一日だけ」の約束で手伝いに来た市役所の職員。その一日が終わらず、今日もため息まじりにエサをつける。"},
+        {"돈 냄새를 맡고 달려온 투자자. 지갑은 끝내 열지 않고 두 팔만 투자했다.",
+         "An investor who smelled money, or possibly mackerel. His wallet stays shut; so far he has invested both "
+         "arms.",
+         "お金のにおいをかぎつけてやって来た投資家。財布は決して開かず、投資したのは両腕だけ。"},
+        {"안 해 본 알바가 없는 베테랑. 물고기는 쓸데없는 말을 걸지 않아서 좋다고 한다.",
+         "She has worked every part-time job in town. Fish are her favourite customers: they never make small talk.",
+         "あらゆるバイトをこなしてきたベテラン。魚は世間話をしてこないから好きらしい。"},
+        {"몇 년 만에 방을 나왔다가 차를 잘못 탄 청년. 물고기가 무섭지만 운 하나는 기가 막히다.",
+         "He left his room for the first time in years and took the wrong car. Terrified of fish, and absurdly lucky "
+         "with them.",
+         "数年ぶりに部屋を出て、車を乗りまちがえた青年。魚はこわいが、運だけはとびきり良い。"},
+        {"평생을 바다와 함께한 할아버지. 하루의 절반은 졸지만 입질만큼은 놓치는 법이 없다.",
+         "Grandpa has spent his whole life by the sea. He dozes half the day away and has never missed a bite.",
+         "海とともに生きてきたおじいさん。一日の半分は居眠りしているが、アタリだけは逃さない。"},
+        {"의사의 권유로 마음을 다스리러 온 아저씨. 물고기들이 호통에 놀라 제 발로 올라온다.",
+         "His doctor prescribed fishing to calm him down. The fish come up mostly to make the shouting stop.",
+         "医者のすすめで心を静めに来たおじさん。どなり声におどろいた魚が自分から上がってくる。"},
+        {"손을 씻은 전직 수금원. 이제는 바다를 상대로 밀린 생선을 꼬박꼬박 받아 낸다.",
+         "A debt collector gone straight. These days only the sea owes him, and he collects in fish.",
+         "足を洗った元取り立て屋。今は海を相手に、魚をきっちり取り立てている。"},
+        {"팔씨름에 져서 동네 최강 자리를 동생에게 내준 형. 설욕을 위해 오늘도 낚시로 팔을 단련한다.",
+         "He lost the title of Bad Guy to his little brother at arm wrestling. Every catch is training for the "
+         "rematch.",
+         "腕ずもうに負けて、ワルの座を弟にゆずった兄。リベンジのため、今日も釣りで腕をきたえる。"},
+        {"참치 캔을 재활용해 만든 로봇. 바다만 보면 왠지 고향 생각이 나서 삐걱거린다.",
+         "A robot built from recycled tuna cans. The sight of the sea makes him creak with homesickness.",
+         "ツナ缶をリサイクルして作られたロボット。海を見るとなぜか故郷が恋しくて、ギシギシ鳴る。"},
+        {"낚시 영상 구백만 편을 학습한 인공지능. 물이 축축하다는 사실은 여기 와서 처음 알았다.",
+         "An artificial mind trained on nine million fishing videos. None of them mentioned that water is wet.",
+         "釣り動画を九百万本学習した人工知能。水がぬれるものだとは、ここに来て初めて知った。"},
+        {"켈포를 본떠 만든 최신형 로봇. 낚시 실력은 완벽하지만 켈포의 비밀을 자꾸 흘린다.",
+         "The latest model, copied from Mr.Kelpo himself. Fully waterproof, though he leaks Mr.Kelpo's secrets.",
+         "Mr.Kelpoをモデルにした最新型ロボット。防水は完ぺきだが、本人の秘密はよくもらす。"},
     };
     return kRows;
 }

@@ -1,0 +1,22 @@
+// The flash that runs over a card when something on it has been levelled up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/graphics/sprite.h"
+
+namespace pier {
+
+// Shows the image, steps it through the pictures and hides it again.
+inline Routine play_flash(Handle<Image> image, std::vector<std::string> pictures, float seconds_each) {
+    if (!image || pictures.empty()) co_return;
+    image->object().set_active(true);
+    for (const std::string& picture : pictures) {
+        image->set_sprite(picture);
+        co_await Seconds(seconds_each);
+    }
+    image->object().set_active(false);
+}
+
+}  // namespace pier
