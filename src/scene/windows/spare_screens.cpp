@@ -3,6 +3,7 @@
 #include "scene/kit/windows.h"
 #include "ui/dialogs/transitions.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/progress/mission_popup.h"
 
 namespace pier {
 namespace {
@@ -33,6 +34,9 @@ void build_guides(GameScene& scene, UIManager& hub) {
                                 {{"icon_house", "낚시건물을 4층까지 올리세요"},
                                  {"icon_client", "공장의 모든 층에 거래처를 구하세요"},
                                  {"icon_boss", "바다를 어지럽히는 심해어를 잡으세요"}});
+    auto& spring = hub.pop_mission->add<MissionPopup>();
+    spring.canvasGroup = hub.pop_mission;
+    spring.contentPanel = hub.pop_mission->find("frame");
     hub.ChulCheckPop = add_guide(scene, "ChulCheckPop", "출석 체크", ACTION(hub, Btn_ChulCheck_x),
                                  {{"icon_heart", "오늘도 부두에 오신 것을 환영합니다!"},
                                   {"icon_daily", "달력 아이콘에서 매일 루비를 받을 수 있습니다"}});
