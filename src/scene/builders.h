@@ -17,7 +17,9 @@ void build_spare_screens(GameScene& scene);
 // The camera, the places and their scenery.
 void build_camera(GameScene& scene);
 void build_backdrop(GameScene& scene);
+void build_gift_box(GameScene& scene);
 Template car_template();
+void add_spare_props(Stage& stage);
 
 // The catch.
 void build_fishing_spots(GameScene& scene);

@@ -23,6 +23,7 @@ void GameScene::build() {
     // The camera, the places and their scenery.
     build_camera(*this);
     build_backdrop(*this);
+    build_gift_box(*this);
 
     // The catch.
     build_fishing_spots(*this);
@@ -74,6 +75,7 @@ void GameScene::log_missing(const char* type) {
 void set_up_stage(Stage& stage) {
     stage.add_resource("Prefabs/SoundManager", sound_manager_template());
     stage.add_resource("prefabs/car", car_template());
+    add_spare_props(stage);
     stage.add_scene("Logo", [](Object& root) { root.add_child("CtrLogo").add<CtrLogo>(); });
     stage.add_scene("GameScene", [](Object& root) { GameScene(root).build(); });
     stage.load_scene("Logo");
