@@ -8,6 +8,7 @@
 #include "engine/services/services.h"
 #include "platform/asset_dir.h"
 #include "platform/curl_network.h"
+#include "platform/desktop_host.h"
 #include "platform/game_window.h"
 #include "platform/openal_audio.h"
 #include "platform/sqlite_store.h"
@@ -42,12 +43,13 @@ void run_game(const Options& options) {
     OpenAlAudio audio(assets / "audio");
     CurlNetwork network;
     SystemClock clock;
+    DesktopHost host;
     services = {.store = &store,
                 .audio = &audio,
                 .network = &network,
                 .clock = &clock,
                 .desktop = &window,
-                .renderer = &window.renderer()};
+                .renderer = &window.renderer(), .host = &host};
     seed_random(static_cast<std::uint64_t>(clock.utc_now().ticks));
 
     Engine engine;

@@ -33,12 +33,16 @@ void Input::feed_touch(int finger, TouchPhase phase, Vec2 position) {
 
 void Input::feed_wheel(Vec2 position, float notches) {
     const Object* hit = foremost_hit(position);
-    if (!hit) return feed_pinch(notches * kPinchPerNotch);
-    if (auto* list = hit->get_above<ScrollList>()) list->scroll_by(-notches * kScrollPerNotch);
+    if (!hit) {
+        fed_pinch_ += notches * kPinchPerNotch;
+    } else if (auto* list = hit->get_above<ScrollList>()) {
+        list->scroll_by(-notches * kScrollPerNotch);
+    }
 }
 
 void Input::feed_pinch(float distance) {
-    fed_pinch_ += distance;
+    // The fingers lie in the middle of the screen, where a window keeps them from the world.
+    if (!is_over_interface(kScreenSize / 2.0f)) fed_pinch_ += distance;
 }
 
 void Input::feed_back_key(bool down) {

@@ -34,8 +34,8 @@ Image& add_band(Object& parent, std::string name, std::string_view sprite, float
 
 // While the sky is faded for a move, mist hides the rest of the place as much, and the wind rushes by.
 void add_mist(Object& backdrop, const Sprite& sky) {
-    Image& behind = add_band(backdrop, "haze", "mist", kSkyBottom, kPaintedArea.max.y, kSkyOrder - 1);
-    Image& veil = add_band(backdrop, "mist", "mist", kPaintedArea.min.y, kPaintedArea.max.y, kBuildingOrder - 20);
+    Image& behind = add_band(backdrop, "haze", "white", kSkyBottom, kPaintedArea.max.y, kSkyOrder - 1);
+    Image& veil = add_band(backdrop, "mist", "white", kPaintedArea.min.y, kPaintedArea.max.y, kBuildingOrder - 20);
 
     Object& wind = backdrop.add_child("wind", {SprintBG::kStart, SprintBG::kHeight});
     wind.order = kBuildingOrder - 19;

@@ -5,6 +5,8 @@ namespace pier {
 
 std::span<const TextRow> common_texts() {
     static constexpr TextRow kRows[] = {
+        {"선물 상자", "Gift Box", "プレゼント箱"},
+        {"선물 열기", "Open It", "開ける"},
         {"초", "s", "秒"},
         {"배", "x", "倍"},
         {"잠김", "Locked", "未解放"},
