@@ -1,0 +1,120 @@
+// The places, the blimp, the arrival car and the gift box, in the real scene.
+#include "world/sea/backdrop.h"
+
+#include <algorithm>
+
+#include "core/game_var.h"
+#include "support/game_test.h"
+#include "ui/hud/ui_manager.h"
+#include "world/bonus/gift_box.h"
+#include "world/camera/camera_controller.h"
+#include "world/sea/arrival_car.h"
+
+namespace pier {
+namespace {
+
+using BackdropTest = GameTest;
+
+TEST_F(BackdropTest, ALoadedGameShowsItsPlaceAndItsBlimpAtOnce) {
+    begin("given BG_PLACE 3");
+    EXPECT_EQ(the<fish_obj>().bg_img->sprite_name(), "bg_wide_3");
+    EXPECT_TRUE(stage().find_named("place_3"));
+    EXPECT_FALSE(stage().find_named("place_1"));
+    EXPECT_FALSE(the<fish_obj>().fly_sheep->is_active());
+
+    GameVar.SISUL_OWNED[55] = true;
+    run("quit\nlaunch\nwait 2");
+    EXPECT_TRUE(the<fish_obj>().fly_sheep->is_active());
+}
+
+TEST_F(BackdropTest, AMoveFadesOutAndInAndIsAnnouncedThreeSecondsLater) {
+    begin();
+    const Sprite& sky = *the<fish_obj>().bg_img;
+    GameVar.BG_PLACE = 2;
+    the<fish_obj>().change_bg();
+    game.wait(0.25);
+    EXPECT_EQ(sky.sprite_name(), "bg_wide_1");
+    EXPECT_NEAR(sky.color.a, 0.5f, 0.1f);
+    game.wait(0.5);
+    EXPECT_EQ(sky.sprite_name(), "bg_wide_2");
+    EXPECT_NEAR(sky.color.a, 0.5f, 0.1f);
+    game.wait(3.1);
+    EXPECT_EQ(sky.color.a, 1);
+    EXPECT_FALSE(the<UIManager>().pop_y->is_active());
+    run("wait 0.3\nhear pang");
+    EXPECT_TRUE(the<UIManager>().pop_y->is_active());
+}
+
+// A magenta sheet is laid behind everything; none of it may show, even with the view shaken outward.
+TEST_F(BackdropTest, NoViewShowsAnUnpaintedEdge) {
+    begin();
+    spawn({"sheet", [](Object& sheet) {
+               sheet.order = -100;
+               sheet.set_size({9000, 9000}).add<Image>("white").color = Color::hex(0xff00ff);
+           }});
+    auto& camera = CameraVerticalDrag::main();
+    constexpr float kShake = 30;
+    for (GameVar.BG_PLACE = 1; GameVar.BG_PLACE <= 3; ++GameVar.BG_PLACE) {
+        the<fish_obj>().set_data();
+        for (const Vec2 corner : {Vec2{camera.minX - kShake, camera.minY - kShake},
+                                  {1000 + kShake, camera.minY},
+                                  {camera.minX, camera.maxY + kShake},
+                                  {1000, camera.maxY}}) {
+            camera.set_enabled(false);
+            camera.object().position = corner;
+            Camera::main->zoom = CameraVerticalDrag::minZoom;
+            game.frames(1);
+            const auto is_bare = [](Bitmap::Pixel p) { return p.r > 200 && p.b > 200 && p.g < 60; };
+            EXPECT_EQ(std::ranges::count_if(game.picture().pixels, is_bare), 0)
+                << "place " << GameVar.BG_PLACE << " from " << corner.x << ", " << corner.y;
+        }
+    }
+}
+
+TEST_F(BackdropTest, TheCarArrivesEvenWithoutWheelsUnlessItIsStopped) {
+    begin();
+    GameVar.select_char_index = 1;
+    const auto send = []() -> car& {
+        car& van = *spawn(stage().resource("prefabs/car"), nullptr, Vec2{-751, 505}).get<car>();
+        van.targetPos = {-231, 505};
+        van.wheelLeft->destroy();
+        return van;
+    };
+    car& stopped = send();
+    game.wait(0.1);
+    stopped.StopCar();
+    EXPECT_EQ(run("wait 3\nsounds").find("car_door"), std::string::npos);
+    EXPECT_LT(stopped.object().position.x, -400);
+
+    const car& van = send();
+    game.wait(2.3);
+    EXPECT_TRUE(van.arrived);
+    EXPECT_EQ(van.object().position, van.targetPos);
+    run("wait 0.25\nhear car_door");
+}
+
+TEST_F(BackdropTest, TheGiftBoxNotesWhichPictureItDrew) {
+    begin();
+    int firsts = 0;
+    for (int i = 0; i < 40; ++i) {
+        the<UIManager>().pop_box_show();
+        EXPECT_EQ(the<pop_box>().t_1->is_active(), GameVar.pop_box_sort == 1);
+        EXPECT_EQ(the<pop_box>().t_2->is_active(), GameVar.pop_box_sort == 2);
+        firsts += GameVar.pop_box_sort == 1;
+        run("wait 0.3\npress pop_box_get");
+    }
+    EXPECT_NEAR(firsts, 20, 10);
+    EXPECT_FALSE(GameVar.POP_UP);
+}
+
+TEST_F(BackdropTest, EverySparePropCanBeBroughtOn) {
+    begin();
+    for (const std::string name : {"train", "tractor", "compass", "wind_up_key", "split_star", "star", "dust", "ghost",
+                                   "simsa", "Dest", "Dest_1"}) {
+        spawn(stage().resource("prefabs/" + name), nullptr, Vec2{320, 505});
+    }
+    run("wait 0.1\nhear train\nwait 7\nhear tractor_sound");
+}
+
+}  // namespace
+}  // namespace pier
