@@ -16,6 +16,7 @@
 #include "fishing/touch_gather.h"
 #include "ui/hud/bottom_bar.h"
 #include "ui/progress/achievements.h"
+#include "world/bonus/daily_rewards.h"
 
 namespace pier {
 namespace {
@@ -71,6 +72,9 @@ Routine UIManager::start_up() {
     aGameManager = find_tagged<GameManager>("gamemanager");
     aTouchGather = find_tagged<TouchGather>("touch_gather");
     set_info();
+    if (DailyRewardManager* ladder = DailyRewardManager::Instance) {
+        ladder->OnTimeReady.subscribe(this, &UIManager::Set_icon_txt);
+    }
     InitAbilityPool();
     set_upjuk_alarm();
     set_complete();
@@ -130,7 +134,11 @@ void UIManager::set_info() {
     SetNum_fac();
 }
 
-void UIManager::Set_icon_txt() {}
+void UIManager::Set_icon_txt() {
+    constexpr int kLadderSteps = 6;
+    if (!DailyRewardManager::Instance) return;
+    jewel_ads_txt->set_text(out_of(DailyRewardManager::Instance->CurrentStep(), kLadderSteps));
+}
 
 void UIManager::set_upjuk_alarm() {
     pop_upjuk_alarm->set_active(upjuk_helper::HasRewardAvailable(pop_upjuk->get_below<pier::pop_upjuk>()->list));

@@ -10,6 +10,8 @@
 #include "ui/dialogs/notices.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/tutorial.h"
+#include "world/bonus/store.h"
+#include "world/sea/sea_reward_window.h"
 
 namespace pier {
 namespace {
@@ -104,6 +106,17 @@ void UIManager::toggle_in_group(Object& window) {
     if (window.is_active()) return close_modal(window);
     for (Object* member : {pop_upgrade.get(), pop_ads.get(), pop_mission.get()}) member->set_active(false);
     open_modal(window);
+}
+
+void UIManager::pop_biyong_show(std::string_view ss) {
+    play("button");
+    if (ss == "boat") {
+        const BigInt bonus = pop_5_jehwa::GetRubyExchange(1) / 12;
+        a_pop_biyong->Show(RewardType::Boat, bonus / 4, bonus);
+    } else if (ss == "crystal") {
+        a_pop_biyong->Show(RewardType::Crystal, 5, 20);
+    }
+    GameVar.POP_UP = true;
 }
 
 void UIManager::pop_box_show() {
