@@ -36,7 +36,7 @@ std::span<const TextRow> story_texts() {
         {"친구들 레벨업 20회", "Level up friends 20 times", "仲間を20回レベルアップ"},
 
         // The achievements.
-        {"업적", "Achievements", "実績"},
+        {"업적", "Awards", "実績"},
         {"업적완료", "Completed", "達成済み"},
         {"보상 받기", "Claim", "受け取る"},
         {"김달구 레벨 올리기", "Level up Mr.Dalgu", "ダルグのレベルを上げる"},
