@@ -99,9 +99,10 @@ public:
     void set_friend_fishing_start(int index);
     void PlayFisherAnimation(int index, std::string_view ani_sort, bool value);
 
-    // ---- The boss fight ----
+    // ---- The boss fight (boss_fight.cpp) ----
 
     Handle<Object> bossTargetPoint;
+    Handle<Object> bossInWater;  // shown until the boss is caught or gone
     Handle<Object> camRoot;
     Handle<Object> readyUI, goUI, screenDim;  // each fades by its own alpha
     Handle<Image> flashImage;
@@ -113,6 +114,8 @@ public:
 
     void start_boss_mode();
     void success_boss();
+    // By the rope or by the clock.
+    void lose_boss();
     void end_boss_mode();
     void SpawnBossFish();
     void StartBossTimer();
@@ -139,6 +142,7 @@ private:
 
     Routine ApplyHeartRoutine(int floor, std::string message);
 
+    std::vector<FisherData*> active_fishers();
     Routine BossStartRoutine();
     Routine ShowBossReadyGo();
 

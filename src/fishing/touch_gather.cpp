@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "engine/graphics/survey.h"
 #include "engine/input.h"
+#include "fishing/boss_tug.h"
 #include "fishing/fisher_manager.h"
 #include "fishing/pearl.h"
 #include "fishing/tap_feedback.h"
@@ -74,6 +75,7 @@ bool TouchGather::IsPointerOverUIWithTag() const {
 void TouchGather::TouchHand() {
     if (afisher_manager->isBossMode) {
         play("pop");
+        if (auto* tug = afisher_manager->boss_pan_obj->get_below<BossTugSystem>()) tug->OnTouch();
     } else if (!std::exchange(pearl::isPearlTouching, false)) {
         EarnCoin();
     }

@@ -45,6 +45,9 @@ void build_client_ships(GameScene& scene);
 void build_client_windows(GameScene& scene);
 
 // The sea monsters, the encyclopedia and the achievements.
+void build_boss_arena(GameScene& scene);
+void build_boss_windows(GameScene& scene);
+void build_encyclopedia(GameScene& scene);
 void build_achievements_window(GameScene& scene);
 
 // Facilities and abilities.

@@ -49,6 +49,9 @@ void GameScene::build() {
     build_client_windows(*this);
 
     // The sea monsters, the encyclopedia and the achievements.
+    build_boss_arena(*this);
+    build_boss_windows(*this);
+    build_encyclopedia(*this);
     build_achievements_window(*this);
 
     // Facilities and abilities.

@@ -28,6 +28,23 @@ std::span<const TextRow> fishing_texts() {
         {"대형물고기 안받음!", "Large Fish Disabled!", "大型魚 受取OFF！"},
         {"초대형물고기 받음!", "Gaint Fish Enabled!", "巨大魚 受取ON！"},
         {"초대형물고기 안받음!", "Gaint Fish Disabled!", "巨大魚 受取OFF！"},
+        {"모든 물고기", "All Fish", "すべての魚"},
+        {"1층\n소형어", "1F\nSmall", "1階\n小型魚"},
+        {"2층\n중형어", "2F\nMedium", "2階\n中型魚"},
+        {"3층\n대형어", "3F\nLarge", "3階\n大型魚"},
+        {"4층\n초대형어", "4F\nGiant", "4階\n巨大魚"},
+        {"깃대돔", "Moorish Idol", "ツノダシ"},
+        {"쏠배감펭", "Lionfish", "ミノカサゴ"},
+        {"무지개 베타", "Rainbow Betta", "レインボーベタ"},
+        {"무지개 비늘돔", "Rainbow Parrotfish", "ニジブダイ"},
+        {"수정 해파리", "Crystal Jellyfish", "クリスタルクラゲ"},
+        {"황금 앵무조개", "Golden Nautilus", "黄金オウムガイ"},
+        {"만새기", "Mahi-Mahi", "シイラ"},
+        {"붉평치", "Opah", "アカマンボウ"},
+        {"돛새치", "Royal Sailfish", "バショウカジキ"},
+        {"산갈치", "Oarfish", "リュウグウノツカイ"},
+        {"오로라 일각고래", "Aurora Narwhal", "オーロライッカク"},
+        {"황금 고래", "Golden Whale", "黄金クジラ"},
     };
     return kRows;
 }
