@@ -75,7 +75,6 @@ Routine UIManager::start_up() {
     if (DailyRewardManager* ladder = DailyRewardManager::Instance) {
         ladder->OnTimeReady.subscribe(this, &UIManager::Set_icon_txt);
     }
-    InitAbilityPool();
     set_upjuk_alarm();
     set_complete();
     switch_buffs_on();
