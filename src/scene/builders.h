@@ -51,6 +51,10 @@ void build_encyclopedia(GameScene& scene);
 void build_achievements_window(GameScene& scene);
 
 // Facilities and abilities.
+void build_facilities(GameScene& scene);
+void build_facility_panel(GameScene& scene);
+void build_laboratory_page(GameScene& scene);
+void build_place_page(GameScene& scene);
 
 // Sea events and bonuses.
 

@@ -55,6 +55,10 @@ void GameScene::build() {
     build_achievements_window(*this);
 
     // Facilities and abilities.
+    build_facilities(*this);
+    build_facility_panel(*this);
+    build_laboratory_page(*this);
+    build_place_page(*this);
 
     // Sea events and bonuses.
 

@@ -16,7 +16,7 @@ class pop_4 : public SlidingPanel {
 public:
     struct Row {
         Handle<Image> bg, item;
-        Handle<Text> name;
+        Handle<Text> name, site;
         Handle<Object> price_panel, owned_panel;
         Handle<Image> buy_button;
         Handle<Text> price;
@@ -28,6 +28,7 @@ public:
     Handle<Object> grid_t;  // its children are the rows, named by slot
     std::array<Row, kShopFacilityCount> rows;
     Handle<Text> sisul_num_txt;
+    Handle<Image> progress;
     Color buy_bg{0.94509804f, 0.9843137f, 0.9490196f, 1};
     Color clear = kWhite;
 

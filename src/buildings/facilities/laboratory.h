@@ -24,6 +24,7 @@ struct SystemPanel {
     Vec2 executeOriginPos{};
 
     void show(bool running) const;
+    void stop() const;
 };
 
 class pop_3_library : public Component {
@@ -52,6 +53,7 @@ public:
 private:
     void on_create() override;
     void on_enable() override;
+    void on_disable() override;
 
     void refresh_capacities();
     void refresh_systems();

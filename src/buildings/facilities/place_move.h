@@ -30,6 +30,7 @@ public:
     Handle<Image> bgImage;
     Handle<Text> titleTxt, descTxt, priceTxt;
     Handle<Button> upgradeBtn;
+    Handle<Object> arrivedMark;           // stands in for the button at the last place
     BigInt price_1 = 350, price_2 = 550;  // rubies
 
     void OnClickUpgradeBG();

@@ -1,8 +1,7 @@
 // The second tab of the facility panel: the six facilities that the town demands before the business may grow.
 #pragma once
 
-#include <array>
-
+#include "buildings/facilities/facility_list.h"
 #include "engine/object.h"
 
 namespace pier {
@@ -26,6 +25,7 @@ public:
     Handle<fish_obj> afish_obj;
     std::array<Item, 6> items;  // in the order of kRequiredFacilities
     Handle<Text> sisul_num_txt;
+    Handle<Image> progress;
     Color siluet = kBlack;
     Color show = kWhite;
     Color buy_bg{0.94509804f, 0.9843137f, 0.9490196f, 1};
@@ -41,7 +41,7 @@ public:
 private:
     void on_enable() override;
     void buy(std::size_t index);
-    void place(int slot);
+    void place(FacilitySlot slot);
 };
 
 }  // namespace pier

@@ -1,4 +1,5 @@
 // The inside of the factory: tables, belts, and the fish and boxes that pass over them.
+#include "buildings/facilities/decorations.h"
 #include "buildings/factory/staff_manager.h"
 #include "engine/animator.h"
 #include "engine/graphics/particles.h"
@@ -37,9 +38,8 @@ void add_belt(Object& storey, int floor) {
     Object& running = storey.add_child("rail" + suffix + "other");
     running.order = kBeltOrder;
     running.add<Sprite>("rail_other");
-    Object& cover = add_sprite(running, "rail_cover").object();
-    running.add<Motion>([&cover, &rollers](float seconds) {
-        cover.alpha = std::fmod(seconds, 0.3f) < 0.15f ? 0 : 1;
+    running.add<rail_cover>().sp = add_sprite(running, "rail_cover");
+    running.add<Motion>([&rollers](float seconds) {
         for (Object* roller : rollers.children()) roller->rotation = -420 * seconds;
     });
     running.set_active(is_powered);
@@ -49,12 +49,10 @@ void add_belt(Object& storey, int floor) {
 
 void add_steam(Object& table) {
     table.add_child("steam", {-48, 78})
-        .add<Particles>("table_steam", ParticleRecipe{.count = 3,
-                                                      .loops = true,
-                                                      .life = 1.8f,
-                                                      .spread = 12,
-                                                      .speed = {20, 28},
-                                                      .scale = {0.5f, 1.1f}});
+        .add<Particles>(
+            "table_steam",
+            ParticleRecipe{
+                .count = 3, .loops = true, .life = 1.8f, .spread = 12, .speed = {20, 28}, .scale = {0.5f, 1.1f}});
 }
 
 void add_flames(Object& table) {

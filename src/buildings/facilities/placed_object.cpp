@@ -1,0 +1,24 @@
+#include "buildings/facilities/placed_object.h"
+
+#include <algorithm>
+
+#include "buildings/facilities/facility_placer.h"
+#include "core/fx/feedback.h"
+#include "ui/hud/ui_manager.h"
+#include "world/scenery/buoys.h"
+
+namespace pier {
+
+void sisulmul_outside::on_landed() {
+    play("build");
+    if (!is_call_pending(&sisulmul_outside::show_avil_select)) call_after(1.5f, &sisulmul_outside::show_avil_select);
+    if (bupyo* floating = object().get<bupyo>()) floating->set_enabled(true);
+    if (object().name == "wing_machine") sisul_manager::Instance->factory_1f_power_on();
+}
+
+void sisulmul_outside::show_avil_select() {
+    if (std::ranges::find(kFacilities, object().name, &Facility::object_name) == kFacilities.end()) return;
+    find_tagged<UIManager>("ui_manager")->pop_select_sisul_avil();
+}
+
+}  // namespace pier

@@ -1,0 +1,20 @@
+// A facility, a work table or a factory signboard: what follows when it has dropped into its place.
+#pragma once
+
+#include "buildings/drop_in.h"
+
+namespace pier {
+
+// The object's name tells it what it is.
+class sisulmul_outside : public DropIn {
+public:
+    sisulmul_outside() : DropIn({1.1f, 0.8f}, {0.95f, 1.05f}) {}
+
+    // Opens the ability draw, if the object is one of the shop's facilities.
+    void show_avil_select();
+
+private:
+    void on_landed() override;
+};
+
+}  // namespace pier
