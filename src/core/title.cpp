@@ -97,6 +97,7 @@ void Title::hide_title() {
 void Title::finish() {
     GameManager& manager = GameManager::GetInstance();
     manager.isTitleFinished = true;
+    manager.start_routine(manager.GetServerTimeAndCheckReward());
     GameVar.construct_pos_y = construct_badak_t->world_position().y;
     GameVar.car_pos_y = car_t->world_position().y;
     aUIManager->set_story_check();

@@ -57,6 +57,10 @@ void build_laboratory_page(GameScene& scene);
 void build_place_page(GameScene& scene);
 
 // Sea events and bonuses.
+void build_sea_events(GameScene& scene);
+void build_reward_windows(GameScene& scene);
+void build_store_panel(GameScene& scene);
+void build_advertisements(GameScene& scene);
 
 // The story.
 void build_dialogue_windows(GameScene& scene);

@@ -61,6 +61,10 @@ void GameScene::build() {
     build_place_page(*this);
 
     // Sea events and bonuses.
+    build_sea_events(*this);
+    build_reward_windows(*this);
+    build_store_panel(*this);
+    build_advertisements(*this);
 
     // The story.
     build_dialogue_windows(*this);

@@ -51,7 +51,7 @@ void add_button_bar(UIManager& hub) {
     add_panel_button(bar, "btn_dogu", 1, "icon_tools", "도구", ACTION(hub, pop_2_show), hub.pop_2);
     add_panel_button(bar, "btn_build", 2, "icon_house", "건물", ACTION(hub, pop_3_show), hub.pop_3);
     add_panel_button(bar, "btn_sisul", 3, "icon_facility", "시설물", ACTION(hub, pop_4_show), hub.pop_4);
-    add_panel_button(bar, "btn_store", 4, "icon_store", "상점", ACTION(hub, pop_5_show, 1), hub.pop_5);
+    add_panel_button(bar, "btn_store", 4, "icon_store", "상점", ACTION(hub, pop_5_show, 2), hub.pop_5);
     add_placeholder(bar, "q_build", 2);
     add_placeholder(bar, "q_sisul", 3);
     add_placeholder(bar, "q_store", 4);

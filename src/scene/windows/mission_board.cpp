@@ -1,6 +1,7 @@
 // The mission board: a note in the lower left corner, above the bottom bar.
 #include "engine/animator.h"
 #include "scene/builders.h"
+#include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/missions.h"
@@ -10,13 +11,6 @@ namespace {
 
 constexpr Vec2 kBoardSize{300, 92};
 constexpr Vec2 kBoardCorner{10, 104};
-
-Template flying_icon(std::string sprite) {
-    return {sprite, [sprite](Object& icon) {
-                icon.order = kFlightOrder;
-                icon.add<Sprite>(sprite);
-            }};
-}
 
 Image& add_currency(Object& parent, std::string name, std::string_view sprite, float side) {
     Image& icon = add_picture(parent, sprite, {side, side});
