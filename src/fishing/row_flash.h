@@ -9,14 +9,6 @@
 namespace pier {
 
 // Shows the image, steps it through the pictures and hides it again.
-inline Routine play_flash(Handle<Image> image, std::vector<std::string> pictures, float seconds_each) {
-    if (!image || pictures.empty()) co_return;
-    image->object().set_active(true);
-    for (const std::string& picture : pictures) {
-        image->set_sprite(picture);
-        co_await Seconds(seconds_each);
-    }
-    image->object().set_active(false);
-}
+Routine play_flash(Handle<Image> image, std::vector<std::string> pictures, float seconds_each);
 
 }  // namespace pier
