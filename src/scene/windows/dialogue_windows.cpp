@@ -9,8 +9,8 @@
 namespace pier {
 namespace {
 
-constexpr Vec2 kPanelSize{608, 184};
-constexpr float kPanelMargin = 18;
+constexpr Vec2 kPanelSize{628, 208};
+constexpr float kPanelMargin = 6;
 constexpr float kPanelTop = kPanelMargin + kPanelSize.y;
 constexpr Vec2 kPortraitSize{240, 250};
 constexpr float kPortraitX = 170;
@@ -61,7 +61,7 @@ void add_panel(Object& window, pop_convers& script) {
     Object& panel = add_column(window, kPanelSize, {.padding = {36, 28, 40, 34}});
     panel.pin(kBottom, {0, kPanelMargin + kPanelSize.y / 2});
     wear_skin(panel, "ui_dialogue");
-    script.dialogueText = add_label(panel, kFillBoth, {.size = 27, .align = Align::Start, .line_height = 1.35f});
+    script.dialogueText = add_label(panel, kFillBoth, {.size = 29, .align = Align::Start, .line_height = 1.35f});
 
     Object& corner = add_box(panel, {}).pin(kBottomRight, {-40, 36});
     Sprite& arrow = add_sprite(corner, "ui_next");

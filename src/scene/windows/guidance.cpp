@@ -1,5 +1,4 @@
 // What shows the player the way: the tutorial's pointing hand and the goal banner.
-#include "engine/animator.h"
 #include "fishing/crew_panel.h"
 #include "scene/builders.h"
 #include "scene/kit/windows.h"
@@ -14,9 +13,6 @@ namespace {
 void build_hand(Object& hand) {
     constexpr Vec2 kFingertip{0, -72};
     hand.order = kFlightOrder;
-    Sprite& glow = add_sprite(hand, "ui_glow", kFingertip - Vec2{0, 16});
-    glow.color = kGold;
-    hand.add<Motion>([&glow](float seconds) { glow.object().scale = Vec2(0.7f + 0.15f * std::sin(seconds * 6)); });
     Object& picture = add_sprite(hand, "ui_hand", kFingertip).object();
     picture.rotation = 180;
     picture.scale = {1.15f, 1.15f};

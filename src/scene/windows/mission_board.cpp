@@ -38,6 +38,7 @@ void add_progress(Object& board, MissionManager& script) {
 
 void add_reward(Object& board, MissionManager& script) {
     Object& reward = add_row(board, {kFill, 30}, {.gap = 4});
+    reward.set_active(false);
     script.rewardObj = reward;
     script.rewardIcon = add_currency(reward, "img_jewel", "icon_ruby", 32);
     add_currency(reward, "img_jinju", "icon_pearl", 32);
