@@ -35,7 +35,7 @@ Object& add_panel_button(Object& bar, std::string name, int place, std::string_v
                          Action action, const Handle<Object>& panel) {
     Image& face = add_key(bar, std::move(name), place, icon, std::move(caption_key), kPaper);
     face.object().add<Button>(std::move(action));
-    face.object().add<Motion>([&face, &panel](float) { face.color = panel && panel->is_active() ? kGold : kPaper; });
+    face.object().add<Motion>([&face, &panel](float) { face.color = panel->is_active() ? kGold : kPaper; });
     return face.object();
 }
 

@@ -108,13 +108,13 @@ void UIManager::pop_all_x_for_replace() {
 }
 
 bool UIManager::is_hadanpop_active() const {
-    return std::ranges::any_of(panels_of(*this), [](Object* panel) { return panel && panel->is_active(); });
+    return std::ranges::any_of(panels_of(*this), &Object::is_active);
 }
 
 void UIManager::all_hadan_pop_shut_down() {
     // One that is on its way down already must not stand in for the one that is open.
     for (Object* panel : panels_of(*this)) {
-        if (!panel || !panel->is_active()) continue;
+        if (!panel->is_active()) continue;
         if (SlidingPanel& sheet = *panel->get_below<SlidingPanel>(); !sheet.is_closing()) return sheet.shut_down();
     }
 }

@@ -75,12 +75,15 @@ Routine UIManager::start_up() {
     if (DailyRewardManager* ladder = DailyRewardManager::Instance) {
         ladder->OnTimeReady.subscribe(this, &UIManager::Set_icon_txt);
     }
+    InitAbilityPool();
     set_upjuk_alarm();
     set_complete();
     switch_buffs_on();
     // The title loads the saved game once more, and the boost is a saved value.
     aGameManager->aDataLoadEndEvent.subscribe(*this, switch_buffs_on);
 
+    // The title applies the saved language during the next frame, and the board is written only once.
+    co_await NextFrame();
     co_await NextFrame();
     if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX <= kLastSmallMission) pop_small_mission_show();
 }
