@@ -16,6 +16,7 @@
 #include "fishing/fisher_manager.h"
 #include "fishing/fishing_lines.h"
 #include "ui/hud/ui_manager.h"
+#include "world/sea/vessels.h"
 
 namespace pier {
 namespace {
@@ -186,6 +187,7 @@ void fisher_manager::end_boss_mode() {
     isBossMode = false;
     ahouse_manager->cam_force_move_and_zoom(0, 53, 1);
     aUIManager->Set_hadan_btn_ground(true);
+    if (see_obj* sea_events = find_first<see_obj>()) sea_events->OnBossEnd();
     bring_to_rest(*camRoot);
     afishing_line_manager->ResetAllEndPoint();
     afishing_line_manager->RefreshAllLines();
