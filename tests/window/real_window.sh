@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Starts the shipped game on the current display, clicks through it, and checks each way in which it starts and ends.
+# usage: real_window.sh GAME
+set -euo pipefail
+
+game=$(realpath "$1")
+folder=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+cd "$folder"
+
+# Nothing listens on this port: the test stays off the network.
+sed 's|^url = .*|url = "http://127.0.0.1:9/"|' "$(dirname "$game")/assets/settings.toml" >settings.toml
+options=(--save-dir save --settings settings.toml)
+export ALSOFT_DRIVERS=null
+# The display's drivers keep memory to the end; the game's own leaks are looked for in all the other tests.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+    echo "FAILED: $1"
+    cat log
+    exit 1
+}
+
+# Tries a command ten times a second for a minute.
+eventually() {
+    for _ in $(seq 600); do
+        "$@" && return
+        sleep 0.1
+    done
+    fail "never: $*"
+}
+
+start() {
+    "$game" "${options[@]}" >log 2>&1 &
+    pid=$!
+    # The daily ladder asks the clock as soon as the main scene runs.
+    eventually grep -q "기기 시간 사용" log
+    window=$(xdotool search --name "Pearl Pier" | tail -n 1)
+    xdotool windowfocus "$window"
+}
+
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1 2>/dev/null
+}
+
+has_ended() {
+    ! kill -0 "$pid" 2>/dev/null
+}
+
+ends_cleanly() {
+    eventually has_ended
+    wait "$pid" || fail "the game ended with status $?"
+    pid=
+}
+
+is_saved() {
+    [ "$(sqlite3 save/save.db "SELECT count(*) FROM entries WHERE key = '$1'")" = 1 ]
+}
+
+# The clock is asked again when the title has gone.
+tap_title_away() {
+    click 320 300
+    grep -q "서버 시간 가져오기 실패" log
+}
+
+leave_by_the_dialog() {
+    xdotool key Escape
+    sleep 0.3
+    click 205 675
+    has_ended
+}
+
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" "${options[@]}" >log 2>&1 && fail "it ran without a display"
+grep -q "no display" log || fail "it did not say that there is no display"
+
+start
+"$game" "${options[@]}" >second.log 2>&1 && fail "a second game ran on the same save"
+kill -TERM "$pid"
+ends_cleanly
+is_saved COIN || fail "SIGTERM did not save"
+
+start
+eventually tap_title_away
+eventually leave_by_the_dialog
+ends_cleanly
+is_saved end_time || fail "the exit dialog did not save"
