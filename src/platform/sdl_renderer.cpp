@@ -113,22 +113,29 @@ void SdlRenderer::draw_quad(SDL_Texture* texture, const Rect& texels, const Rect
     if (!texture) return;
     const Affine place = to_pixels_ * to_screen;
     const SDL_Color tint{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
-    const auto corner = [&](float x, float y, float u, float v) {
-        const Vec2 pixel = place * Vec2{x, y};
-        return SDL_Vertex{{pixel.x, pixel.y}, tint, {clamp01(u), clamp01(v)}};
+    // Of the quad's width and height, from its lower left corner.
+    const auto vertex = [&](Vec2 share) {
+        const Vec2 pixel = place * (area.min * (1.0f - share) + area.max * share);
+        const Vec2 texel = texels.min + texels.size() * Vec2{share.x, 1 - share.y};
+        return SDL_Vertex{{pixel.x, pixel.y}, tint, {clamp01(texel.x), clamp01(texel.y)}};
     };
-    const SDL_Vertex corners[] = {corner(area.min.x, area.max.y, texels.min.x, texels.min.y),
-                                  corner(area.max.x, area.max.y, texels.max.x, texels.min.y),
-                                  corner(area.max.x, area.min.y, texels.max.x, texels.max.y),
-                                  corner(area.min.x, area.min.y, texels.min.x, texels.max.y)};
-    static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
-    if (!is_software_) {
-        SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles, 6);
-        return;
+    const auto draw_cell = [&](Vec2 low, Vec2 high, int indices_a_call) {
+        static constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
+        const SDL_Vertex corners[] = {vertex({low.x, high.y}), vertex(high), vertex({high.x, low.y}), vertex(low)};
+        for (int first = 0; first < 6; first += indices_a_call) {
+            SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles + first, indices_a_call);
+        }
+    };
+    if (!is_software_) return draw_cell({0, 0}, {1, 1}, 6);
+
+    // The software renderer needs nursing. Its integers overflow in a large triangle, so a quad is cut into cells; and
+    // given two triangles at once it makes a rectangle of them and rounds that, which opens seams.
+    constexpr float kLongestSide = 400;
+    const Vec2 sides = area.size() * Vec2{length(place.x_axis), length(place.y_axis)};
+    const Vec2 cells{std::ceil(sides.x / kLongestSide), std::ceil(sides.y / kLongestSide)};
+    for (Vec2 cell{}; cell.y < cells.y; ++cell.y) {
+        for (cell.x = 0; cell.x < cells.x; ++cell.x) draw_cell(cell / cells, (cell + 1.0f) / cells, 3);
     }
-    // Given both at once, the software renderer makes a rectangle of them and rounds it, which opens seams.
-    SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles, 3);
-    SDL_RenderGeometry(&target_, texture, corners, 4, kTriangles + 3, 3);
 }
 
 }  // namespace pier
