@@ -1,4 +1,6 @@
 // Gauges, catches and their coins, money popups and hearts.
+#include <algorithm>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
