@@ -2,6 +2,7 @@
 
 #include "core/text/localization.h"
 #include "engine/widgets/scroll_list.h"
+#include "scene/kit/rewards.h"
 
 namespace pier {
 namespace {
@@ -94,8 +95,8 @@ PriceButton add_price_button(Object& parent, std::string verb_key, std::string_v
                              Action action) {
     Image& face = add_button(parent, size, std::move(action));
     Text& verb = add_caption(face.object(), std::move(verb_key), {kFill, 26}, centred(20));
-    Text& price = add_amount(face.object(), currency_icon, {kFill, 32}, centred(20));
-    return {face, verb, price, *price.object().parent()->get_below<Image>()};
+    const Sum price = add_sum(face.object(), currency_icon, {kFill, 32}, centred(20));
+    return {face, verb, price.text, price.icon};
 }
 
 Object& add_list(Object& parent, Vec2 size, float gap) {
@@ -116,7 +117,7 @@ Object& add_lock_cover(Object& parent) {
     Object& cover = add_row(parent, kFillBoth, {.gap = 10, .padding = {16, 4}}).pin(kCentre);
     cover.name = "lock";
     cover.blocks_pointer = true;
-    wear_skin(cover, "ui_round", kInk.with_alpha(0.72f));
+    wear_skin(cover, "ui_round", kInk.with_alpha(0.88f));
     add_picture(cover, "icon_lock", {44, 44});
     return cover;
 }

@@ -1,41 +1,20 @@
 // The two cards that celebrate something new: a friend on the crew, and a hat.
-#include "engine/animator.h"
 #include "fishing/fisher_detail.h"
 #include "fishing/introduction_card.h"
 #include "scene/builders.h"
-#include "scene/kit/decor.h"
+#include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
 #include "scene/windows/level_flash.h"
 #include "ui/hud/ui_manager.h"
 
 namespace pier {
-namespace {
-
-// A picture that floats before turning rays, among sparkles.
-Image& add_showcase(Object& parent, float height, Vec2 picture_size) {
-    Object& tile = add_box(parent, {kFill, height}, "showcase");
-    wear_skin(tile, "ui_tile");
-    Object& inside = add_column(tile, kFillBoth, {.padding = {8, 6, 8, 10}});
-    Object& view = add_box(inside, kFillBoth, "view");
-    view.clips = true;
-    add_decor(view, "ui_rays", {{.scale = 1.6f}}).moving(turn(20));
-    add_decor(view, "ui_sparkle", {{-150, 60}, {-120, -55, 0.7f}, {140, 70, 0.8f}, {155, -35, 1.1f}})
-        .moving(twinkle(1.8f));
-
-    Image& picture = add_picture(view, "", picture_size);
-    Object& floating = picture.object();
-    floating.add<Motion>([&floating](float seconds) { floating.position.y = 3 * std::sin(seconds * 3); });
-    return picture;
-}
-
-}  // namespace
 
 void build_introduction_card(GameScene& scene) {
     const Window window = add_window(scene, {"pop_introduce", "새로운 동료!", {480, 640}, {}, kPromptOrder});
     scene.the<UIManager>().pop_introduce = window.root;
     auto& card = window.root.add<pop_introduce>();
     card.ItemSprite = numbered_sprites("fisher_figure_", 1, kFisherCount - 1);
-    card.face_img = add_showcase(window.body, 266, {230, 226});
+    card.face_img = add_showcase(window.body, "", {kFill, 266});
     card.base_name_txt = add_label(window.body, {kFill, 42}, centred(32));
 
     Object& facts = add_column(window.body, kFillBoth, {.gap = 2, .padding = {48, 8}});
@@ -48,9 +27,10 @@ void build_introduction_card(GameScene& scene) {
 
 void build_hat_card(GameScene& scene) {
     const Window window = add_window(scene, {"pop_get", "새 모자!", {460, 500}, {}, kPromptOrder});
+    window.frame.position.y = -70;  // under the toast that comes with it
     auto& card = window.root.add<pop_Get>();
     card.hatSprites = numbered_sprites("hat_icon_", 2, 5);
-    card.hatImg = add_showcase(window.body, 210, {168, 168});
+    card.hatImg = add_showcase(window.body, "", {kFill, 210});
     card.hatNameTxt = add_label(window.body, kFillBoth, centred(26));
 
     Object& bonus = add_row(window.body, {kFill, 58}, {.gap = 8, .padding = {20, 4}});

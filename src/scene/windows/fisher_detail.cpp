@@ -41,9 +41,9 @@ void add_profile(Object& body, pop_man_detail& panel) {
     panel.level_txt->object().position.y = -3;
     panel.title_txt = add_label(rank, kFillBoth, flush_left(27));
 
-    Object& note = add_column(words, kFillBoth, {.padding = {16, 12}});
+    Object& note = add_column(words, kFillBoth, {.padding = {19, 14}});
     wear_skin(note, "ui_note");
-    panel.story_txt = add_label(note, kFillBoth, flush_left(20));
+    panel.story_txt = add_label(note, kFillBoth, flush_left(22));
 }
 
 void add_skills(Object& body, pop_man_detail& panel) {
@@ -122,9 +122,13 @@ void build_fisher_detail(GameScene& scene) {
     hub.pop_1_detail = window.root;
     window.frame.name = "pop_1";
     window.frame.position.y = 8;
-    // The pearls and rubies that it costs stay readable.
+    // The shade passes behind the currency bar, so that the pearls and rubies to spend stay readable.
     Object& shade = window.root.find("shade")->set_size(kScreenSize - Vec2{0, kCurrencyBarHeight});
     shade.position.y = -kCurrencyBarHeight / 2;
+    Object& behind_bar = add_box(shade, {kScreenSize.x, kCurrencyBarHeight}, "behind_bar");
+    behind_bar.position.y = kScreenSize.y / 2;
+    behind_bar.order = kHudOrder - 1;
+    wear_skin(behind_bar, "white", kShade);
 
     auto& panel = window.frame.add<pop_man_detail>();
     scene.link(panel.pop_get);

@@ -1,0 +1,107 @@
+// Proficiency: its timer, its prices, its hats and its skips.
+#include "fishing/fisher_detail.h"
+
+#include "engine/graphics/text.h"
+#include "fishing/figure.h"
+#include "fishing/fisher_manager.h"
+#include "support/game_test.h"
+#include "ui/hud/ui_manager.h"
+
+namespace pier {
+namespace {
+
+class FisherDetailTest : public GameTest {
+protected:
+    void open(const std::string& given) {
+        begin("given lan English\n" + given);
+        run("press pop_1_show\nwait 0.5\npress OnFisherBgButton 0\nwait 0.5\nsounds");
+    }
+    static pop_man_detail& panel() { return the<pop_man_detail>(); }
+};
+
+TEST_F(FisherDetailTest, TheTimerIsTestedBeforeThePearls) {
+    open("given PEARL 9\ngiven upgradeTimers0 5270.5");
+    run("expect Fisher_Detail_Lv0 1\nsee 2:07\npress OnClickUpgrade\nwait 0.2\nsee Upgrade available in 2m 7s");
+    GameVar.upgradeTimers[0] = 5400;
+    run("press OnClickUpgrade\nwait 0.2\nsee Not Enough Pearls\nexpect Fisher_Detail_Lv0 1\nexpect PEARL 9");
+}
+
+TEST_F(FisherDetailTest, NineLevelsBringFourHatsAndAFasterGauge) {
+    open("given PEARL 1800");
+    const FisherData& fisher = the<fisher_manager>().fishers[0];
+    const stickman& look = *fisher.characterObj->get_below<stickman>();
+    const std::map<int, std::string> factors{{3, "1.1x"}, {5, "1.2x"}, {7, "1.35x"}, {10, "1.5x"}};
+    int hats_won = 0;
+    for (int level = 2; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        GameVar.upgradeTimers[0] = 5400;
+        run("press OnClickUpgrade");
+        EXPECT_LT(GameVar.upgradeTimers[0], 1);
+        if (!factors.contains(level)) {
+            run("hear success\nunseen Obtained!");
+            continue;
+        }
+        run("hear pang\nsee " + factors.at(level) + "\npress OnClickClose");
+        EXPECT_FALSE(look.face->is_active());
+        for (int hat = 0; hat < 4; ++hat) EXPECT_EQ(look.hats[hat]->is_active(), hat == hats_won);
+        ++hats_won;
+    }
+    run("expect PEARL 0\nsee Fishing God\nsee MAX\nsee Complete");
+    EXPECT_EQ(panel().next_time_txt->text(), "2.1s");
+    EXPECT_EQ(panel().next_pearl_txt->text(), "5.4%");
+    EXPECT_FLOAT_EQ(fisher.totalGageTime, GameVar.characterGageTimes[0]);
+    run("press OnClickUpgrade\nwait 0.2\nsee Already at Max Level");
+}
+
+TEST_F(FisherDetailTest, RubiesFillTheTimerOnce) {
+    open("given JEWEL 169");
+    run("press OnClickSkip_max\nexpect JEWEL 84\nsee 0:00");
+    run("press OnClickSkip_max\nwait 0.2\nsee Already completed\npress OnClickUpgrade");
+    run("press OnClickSkip_max\nwait 0.2\nsee Not Enough Rubies\nexpect JEWEL 84");
+}
+
+TEST_F(FisherDetailTest, AnAdvertisementTakesOffAQuarterOfAnHour) {
+    open("");
+    run("wait 2\npress OnClickSkip_part\nwait 7\nhear success");
+    EXPECT_NEAR(GameVar.upgradeTimers[0], 910, 5);
+
+    GameVar.upgradeTimers[0] = 5000;
+    panel().OnSkipReward(AdsType::offline);
+    EXPECT_EQ(GameVar.upgradeTimers[0], 5000);
+    panel().OnSkipReward(AdsType::fisher_skip);
+    EXPECT_EQ(GameVar.upgradeTimers[0], 5400);
+}
+
+TEST_F(FisherDetailTest, HandsPointAtMissingGearOnly) {
+    open("given Fisher_Rod_LV0 3");
+    run("see (Pearl Gain +5)\nsee No Fish Bucket");
+    EXPECT_FALSE(panel().rodFinger);
+    EXPECT_TRUE(panel().tongFinger);
+    GameVar.Fisher_Tong_LV[0] = 2;
+    panel().RefreshUI();
+    EXPECT_FALSE(panel().tongFinger);
+    EXPECT_TRUE(panel().tongObjs[1]->is_active());
+}
+
+// A text that overflows its box fails the command that meets it.
+TEST_F(FisherDetailTest, EveryFishersTextsFitInEveryLanguage) {
+    for (const std::string language : {"Korean", "English", "Japanese"}) {
+        open("given lan " + language);
+        for (int slot = 0; slot < kFisherCount; ++slot) {
+            GameVar.hired(slot) = true;
+            GameVar.FisherLV[slot] = 999;
+            GameVar.Fisher_Detail_Lv[slot] = 1 + slot % 10;
+            GameVar.Fisher_Rod_LV[slot] = 1 + slot % 5;
+            GameVar.Fisher_Tong_LV[slot] = slot % 5;
+            panel().setting(slot);
+            if (slot > 0) the<UIManager>().pop_introduce_show(slot);
+            the<pop_Get>().Show(2 + slot % 4);
+            run("screen");
+            EXPECT_EQ(panel().story_txt->text() == pop_man_detail::story[slot], language == "Korean");
+        }
+        run("kill");
+    }
+}
+
+}  // namespace
+}  // namespace pier
