@@ -33,14 +33,14 @@ TEST_F(Rewards, TimeAwayPaysByTheMinuteOnceAndIsSavedAtOnce) {
         const char* button;
         int coins;
     };
-    for (const Case& c : {Case{602, "btn_ok", 533},
-                          {1805, "btn_ok", 1600},
-                          {1865, "btn_ok", 1240},
-                          {3605, "btn_ok_ads", 7200},
+    for (const Case& c : {Case{601, "btn_ok", 533},
+                          {1800, "btn_ok", 1600},
+                          {1860, "btn_ok", 1240},
+                          {3600, "btn_ok_ads", 7200},
                           {90'000, "btn_ok", 2400}}) {
         begin_idle("given COIN 0");
         game.away(c.seconds);
-        run(std::string("wait 1.2\npress ") + c.button + "\nwait 2\naway 599\nwait 1");
+        run(std::string("wait 1.2\npress ") + c.button + "\nwait 2\naway 600\nwait 1");
         EXPECT_FALSE(offline_window_is_open());
         run("kill\nlaunch");
         EXPECT_EQ(GameVar.COIN, c.coins) << c.seconds;

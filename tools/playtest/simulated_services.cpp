@@ -33,7 +33,7 @@ std::unique_ptr<HeadRequest> SimulatedNetwork::head(const std::string& /*url*/, 
     ++requests;
     HeadReply reply{.ok = state != State::Offline};
     if (state == State::Offline) reply.error = "no connection";
-    if (state == State::Online) reply.date = UtcTime::from_seconds(clock_.utc_now().whole_seconds());
+    if (state == State::Online) reply.date = clock_.utc_now();
     return std::make_unique<AnsweredRequest>(reply);
 }
 

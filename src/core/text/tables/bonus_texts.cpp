@@ -25,7 +25,7 @@ std::span<const TextRow> bonus_texts() {
         {"오프라인 보상", "Offline Earnings", "オフライン報酬"},
         {"자리를 비운 사이에도 낚시꾼들은 열심히 일했습니다", "Your fishers kept at it while you were away",
          "留守の間も釣り人たちはがんばりました"},
-        {"3배로 받기!", "Collect x3!", "3倍で受け取る！"},
+        {"3배로 받기!", "Claim x3!", "3倍で受け取る！"},
         {"0분", "0m", "0分"},
         {"시간", "h", "時間"},
         {"오늘의 루비", "Daily Rubies", "今日のルビー"},
