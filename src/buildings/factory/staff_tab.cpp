@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "engine/tween.h"
+#include "fishing/row_flash.h"
 #include "ui/hud/sliding_panel.h"
 #include "ui/hud/ui_manager.h"
 #include "world/camera/camera_controller.h"
@@ -151,13 +152,7 @@ void pop_1_factory::StartNod(Object& face) {
 }
 
 Routine pop_1_factory::PlaySpriteAnim(Handle<Image> image) {
-    if (!image || effectSprites.empty()) co_return;
-    image->object().set_active(true);
-    for (const std::string& frame : effectSprites) {
-        image->set_sprite(frame);
-        co_await Seconds(frameRate);
-    }
-    image->object().set_active(false);
+    return play_flash(image, effectSprites, frameRate);
 }
 
 }  // namespace pier
