@@ -3,6 +3,7 @@
 #include "buildings/factory/delivery_test.h"
 #include "engine/animator.h"
 #include "scene/builders.h"
+#include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
 #include "ui/hud/ui_manager.h"
 
@@ -87,11 +88,7 @@ void build_client_secured(GameScene& scene, UIManager& hub) {
     auto& secured = window.root.add<pop_test_get>();
     secured.title = window.title;
 
-    Object& stand = add_box(window.body, {kFill, 220});
-    Image& rays = add_picture(stand, "ui_rays", {250, 250});
-    rays.color = kGold;
-    stand.add<Motion>([&rays](float seconds) { rays.object().rotation = -20 * seconds; });
-    secured.reward_img = add_picture(stand, "level_mark_1", {176, 176});
+    secured.reward_img = add_showcase(window.body, "level_mark_1", {kFill, 220});
     secured.content = add_label(window.body, kFillBoth, centred(23));
     add_text_button(window.body, "납품 시작", {260, 68}, ACTION(secured, get_btn));
 }
