@@ -8,6 +8,7 @@ namespace {
 
 constexpr SDL_Color kBarColor{43, 46, 59, 255};
 constexpr SDL_Color kSkyColor{143, 214, 247, 255};
+constexpr float kLargestSoftwareQuad = 256 * 256;  // pixels
 
 bool is_software(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -112,6 +113,23 @@ void SdlRenderer::draw_quad(SDL_Texture* texture, const Rect& texels, const Rect
                             Color color) {
     if (!texture) return;
     const Affine place = to_pixels_ * to_screen;
+    if (is_software_) {
+        if (!to_screen.bounds_of(area).overlaps(kScreen)) return;
+        // The software renderer's whole-number arithmetic overflows on large triangles and garbles the picture, so
+        // those go in halves.
+        const Vec2 sides = area.size() * Vec2{length(place.x_axis), length(place.y_axis)};
+        if (sides.x * sides.y > kLargestSoftwareQuad) {
+            const int axis = sides.x > sides.y ? 0 : 1;
+            Rect low = area, high = area, low_texels = texels, high_texels = texels;
+            low.max[axis] = high.min[axis] = area.centre()[axis];
+            // The texture's y runs downward.
+            (axis == 0 ? low_texels.max : low_texels.min)[axis] = texels.centre()[axis];
+            (axis == 0 ? high_texels.min : high_texels.max)[axis] = texels.centre()[axis];
+            draw_quad(texture, low_texels, low, to_screen, color);
+            draw_quad(texture, high_texels, high, to_screen, color);
+            return;
+        }
+    }
     const SDL_Color tint{to_byte(color.r), to_byte(color.g), to_byte(color.b), to_byte(color.a)};
     // Of the quad's width and height, from its lower left corner.
     const auto vertex = [&](Vec2 share) {

@@ -38,7 +38,8 @@ void build_client_office(GameScene& scene, UIManager& hub) {
 
     Object& welcome = add_row(window.body, {kFill, kFill}, {.gap = 14});
     add_picture(welcome, "pic_client", {200, 123});
-    add_caption(welcome, "납품 테스트를 통과하면 거래처 선박이 상자를 사 갑니다.", kFillBoth, flush_left(21, kFadedInk));
+    add_caption(welcome, "납품 테스트를 통과하면 거래처 선박이 상자를 사 갑니다.", kFillBoth,
+                flush_left(21, kFadedInk));
     office.company_imgs = {
         add_floor_request(window.body, 1, "소형어 공장 거래처 찾기", ACTION(office, btn_com_1)),
         add_floor_request(window.body, 2, "중형어 공장 거래처 찾기", ACTION(office, btn_com_2)),
@@ -56,7 +57,7 @@ void build_delivery_test(GameScene& scene, UIManager& hub) {
     hub.pop_test = root;
     auto& test = root.add<DeliveryTestPopup>();
 
-    Object& board = add_column(root, {580, 232}, {.gap = 6, .padding = {28, 44, 28, 26}}).pin(kTop, {0, -218});
+    Object& board = add_column(root, {580, 232}, {.gap = 6, .padding = {28, 44, 28, 26}}).pin(kTop, {0, -280});
     wear_skin(board, "ui_window");
     pop_in(board);
     Object& ribbon = add_row(board, {440, 56}, {.padding = {28, 4, 28, 12}}).pin(kTop, {0, -8});
