@@ -39,7 +39,7 @@ void add_boss_card(Object& row, pop_boss& list, int index) {
     if (const int gate = kBosses[index].least_completion; gate > 0 && gate != kNeverComplete) {
         add_amount(terms, "icon_complete", {76, 26}, centred(18)).set_text(std::to_string(gate) + "%");
     } else {
-        add_box(terms, {kFill, 8});
+        add_box(terms, {kFill, 26});
     }
     Image& face = add_button(terms, {kFill, 54}, ACTION(list, fish_boss_start));
     face.set_sprite("btn_search_com_2");
@@ -62,7 +62,7 @@ void build_boss_list(GameScene& scene, UIManager& hub) {
     Object& crew = add_row(column, {kFill, 50}, {.gap = 8});
     wear_skin(crew, "ui_inset");
     add_picture(crew, "icon_crew", {40, 40});
-    list.crewLevelText = add_label(crew, {380, 40}, centred(23));
+    list.crewLevelText = add_label(crew, {330, 40}, centred(23));
     for (int index = 0; index < std::ssize(kBosses); index += 2) {
         Object& row = add_row(column, kFillBoth, {.gap = 6});
         add_boss_card(row, list, index);

@@ -77,20 +77,20 @@ void add_section(Object& body, StorageManager& panel, int index, Action toggle) 
 
 void build_freezer_panel(GameScene& scene) {
     UIManager& hub = scene.the<UIManager>();
-    const Window window = add_window(scene, {"pop_storage", "냉동고", {610, 764}, ACTION(hub, pop_storage_x)});
+    const Window window = add_window(scene, {"pop_storage", "냉동고", {610, 724}, ACTION(hub, pop_storage_x)});
     hub.pop_storage = window.root;
 
     StorageManager& panel = window.root.add<StorageManager>();
     panel.canvasRect = window.root;
     panel.minusOnePrefab = {"minus_one", [](Object& self) { self.add<Text>("", outlined(28, kCoral)); }};
 
-    window.body.set_flow({.gap = 8});
-    add_total(window.body, panel);
-    add_section(window.body, panel, 0, ACTION(panel, ToggleSmallFish));
-    add_section(window.body, panel, 1, ACTION(panel, ToggleMediumFish));
-    add_section(window.body, panel, 2, ACTION(panel, ToggleLargeFish));
-    add_section(window.body, panel, 3, ACTION(panel, ToggleGiantFish));
-    add_caption(window.body, "보관한 물고기는 공장 직원이 꺼내서 포장해요.", {kFill, 44}, centred(18, kFadedInk));
+    Object& body = add_column(window.body, kFillBoth, {.gap = 8});
+    add_total(body, panel);
+    add_section(body, panel, 0, ACTION(panel, ToggleSmallFish));
+    add_section(body, panel, 1, ACTION(panel, ToggleMediumFish));
+    add_section(body, panel, 2, ACTION(panel, ToggleLargeFish));
+    add_section(body, panel, 3, ACTION(panel, ToggleGiantFish));
+    add_caption(body, "보관한 물고기는 공장 직원이 꺼내서 포장해요.", {kFill, 32}, centred(18, kFadedInk));
 }
 
 }  // namespace pier

@@ -23,7 +23,7 @@ Vec2 pop_scale(float seconds, float length) {
 
 void add_rare_fish_shine(Object& look, float scale) {
     Sprite& rays = add_sprite(look, "ui_rays");
-    rays.color = kGold.faded(0.85f);
+    rays.color = Color::hex(0xfff3b0);
     rays.object().scale = Vec2{scale};
     rays.object().add<Motion>([&rays = rays.object()](float seconds) { rays.rotation = seconds * 120; });
     look.add_child("sparkles").add<Particles>(
@@ -77,7 +77,7 @@ Template fish_template(int floor, int tier) {
                 script.fish_sort = floor >= 3 ? 1 : 0;
 
                 Object& look = self.add_child("look");
-                if (tier >= kFirstRareTier) add_rare_fish_shine(look, 0.3f + 0.13f * static_cast<float>(floor));
+                if (tier >= kFirstRareTier) add_rare_fish_shine(look, 0.35f + 0.08f * static_cast<float>(floor));
                 Object& picture = add_sprite(look, name).object();
                 self.add<Motion>([&look, &picture, &body](float seconds) { pose_fish(look, picture, body, seconds); });
             }};

@@ -16,12 +16,12 @@ struct FishingSpot {
     Vec2 water;  // the higher the floor, the farther out the cast
 };
 constexpr FishingSpot kSpots[kFisherCount] = {
-    {{312, 515}, {270, 378}},  {{438, 515}, {470, 384}},  {{201, 515}, {150, 382}},   //
-    {{440, 783}, {520, 336}},  {{314, 783}, {372, 350}},  {{203, 783}, {208, 338}},   //
-    {{477, 1051}, {440, 306}}, {{351, 1051}, {304, 304}}, {{243, 1051}, {108, 314}},  //
-    {{438, 1311}, {540, 272}}, {{312, 1311}, {366, 262}}, {{201, 1311}, {190, 268}},
+    {{312, 515}, {268, 376}},  {{438, 515}, {404, 380}},  {{201, 515}, {132, 378}},   //
+    {{440, 783}, {346, 338}},  {{314, 783}, {216, 334}},  {{203, 783}, {88, 330}},   //
+    {{477, 1051}, {476, 330}}, {{351, 1051}, {292, 292}}, {{243, 1051}, {156, 288}},  //
+    {{438, 1311}, {536, 282}}, {{312, 1311}, {404, 276}}, {{201, 1311}, {226, 248}},
 };
-constexpr Vec2 kGaugeOffset{0, 130};
+constexpr Vec2 kGaugeOffset{0, 126};
 constexpr Vec2 kBubbleOffset{52, 66};
 
 void add_catch_gauge(Object& parent, FisherData& fisher, Vec2 position) {
@@ -30,6 +30,8 @@ void add_catch_gauge(Object& parent, FisherData& fisher, Vec2 position) {
     gauge.position = position;
     gauge.set_active(false);
     fisher.gageTxt = add_label(gauge, {84, 22}, centred(16));
+    fisher.gageTxt->object().pin(kCentre);
+    fisher.cooldownImg->fill = 0;
 }
 
 // The float bobs idly, and is dragged under while a fish bites.

@@ -1,7 +1,6 @@
 // The tap input, with the looks of its effect and its label.
 #include "engine/animator.h"
 #include "engine/ease.h"
-#include "engine/graphics/particles.h"
 #include "engine/physics.h"
 #include "fishing/tap_feedback.h"
 #include "fishing/touch_gather.h"
@@ -18,8 +17,15 @@ void build_tap_effect(Object& self) {
         ring.scale = Vec2{mix(0.3f, 1.1f, eased(Ease::OutCubic, seconds / 0.3f))};
         ring.alpha = 1 - eased(Ease::InQuad, seconds / 0.3f);
     });
-    self.add_child("stars").add<Particles>(
-        "tap_star", ParticleRecipe{.count = 5, .life = 0.4f, .speed = {140, 200}, .gravity = 200, .spin = 500});
+    for (float heading : {18.0f, 90.0f, 162.0f, 234.0f, 306.0f}) {
+        Object& star = add_sprite(self, "tap_star").object();
+        star.add<Motion>([&star, heading](float seconds) {
+            const float spent = seconds / 0.4f;
+            star.position = direction(heading + 25 * spent) * (62 * eased(Ease::OutCubic, spent));
+            star.scale = Vec2{1 - eased(Ease::InQuad, spent)};
+            star.rotation = 200 * spent;
+        });
+    }
 }
 
 // It flies 130 units in 0.6 s.
