@@ -87,6 +87,11 @@ Vec2 reach_for(const std::string& target) {
     std::string trouble = "is not shown";
     std::vector<Shown> shown = survey(true);
     std::ranges::reverse(shown);
+    // Of several buttons with one name, a player would press the one that works.
+    std::ranges::stable_partition(shown, [](const Shown& candidate) {
+        const auto* button = candidate.object->get<Button>();
+        return button && button->interactable;
+    });
     for (const bool by_caption : {false, true}) {
         for (const Shown& candidate : shown) {
             const Object& object = *candidate.object;

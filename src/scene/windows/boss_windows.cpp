@@ -47,8 +47,9 @@ void add_boss_card(Object& row, pop_boss& list, int index) {
     item.stateText = add_label(face.object(), kFillBoth, outlined(19));
 
     if (index < kFirstLateBoss) return;
-    Object& lock = add_lock_cover(card);
-    add_caption(lock, "아직 나타나지 않은 심해어", {160, 80}, centred(20, kPaper));
+    Object& lock = wear_skin(add_box(card, kFillBoth, "lock"), "boss_abyss").object();
+    add_caption(lock, "아직 나타나지 않은 심해어", {256, 40}, centred(19, kPaper)).object().pin(kBottom, {0, 40});
+    add_picture(lock, "icon_lock", {36, 36}).object().pin(kTopLeft, {28, -28});
     list.abandom_obj[index - kFirstLateBoss] = content;
     list.abandom_lock_obj[index - kFirstLateBoss] = lock;
 }
@@ -95,7 +96,8 @@ void build_boss_caught(GameScene& scene, UIManager& hub) {
     Object& swimmer = stage.add_child("swimmer");
     caught.bossImage = add_picture(swimmer, {}, {400, 350});
     stage.add_child("sparkles")
-        .add<Particles>("ui_sparkle", ParticleRecipe{.count = 9, .loops = true, .life = 1.3f, .area = {430, 330}, .speed = {4, 12}});
+        .add<Particles>("ui_sparkle",
+                        ParticleRecipe{.count = 9, .loops = true, .life = 1.3f, .area = {430, 330}, .speed = {4, 12}});
     stage.add<Motion>([&rays, &swimmer](float seconds) {
         rays.rotation = seconds * 20;
         swimmer.position.y = 6 * std::sin(seconds * 2.4f);

@@ -15,9 +15,9 @@
 namespace pier {
 namespace {
 
-constexpr Vec2 kBossSpot{304, 280};
+constexpr Vec2 kBossSpot{290, 326};
 // A trophy then comes to a halt in the middle of the view.
-constexpr float kTrophyGravity = 1150;
+constexpr float kTrophyGravity = 1250;
 constexpr int kFightOrder = kHudOrder + 50;
 
 // A shadow that swims in during READY and thrashes once it is hooked.
@@ -70,7 +70,9 @@ Template trophy_template(int index) {
                 Object& effect = self.add_child("effect");
                 effect.set_active(false);
                 Object& rays = add_sprite(effect, "boss_rays").object();
-                effect.add<Particles>("ui_sparkle", ParticleRecipe{.count = 16, .loops = true, .life = 1, .speed = {260, 420}, .scale = {2, 1}});
+                effect.add<Particles>(
+                    "ui_sparkle",
+                    ParticleRecipe{.count = 16, .loops = true, .life = 1, .speed = {260, 420}, .scale = {2, 1}});
                 effect.add<Motion>([&rays](float seconds) {
                     rays.scale = Vec2{2.2f * eased(Ease::OutBack, seconds / 0.3f)};
                     rays.rotation = seconds * 40;
@@ -117,7 +119,7 @@ void add_tug(Object& frame) {
 void add_tap_hint(Object& panel, const BossTugSystem& tug) {
     Object& hint = add_row(panel, {460, 70}, {.gap = 10}).pin(kBottom, {0, 48});
     add_picture(hint, "icon_auto_tap", {60, 60});
-    add_caption(hint, "화면을 연타하세요!", {320, 56}, outlined(34, kGold));
+    add_caption(hint, "화면을 연타하세요!", {300, 56}, outlined(34, kGold));
     hint.add<Motion>([&hint, &tug](float seconds) {
         hint.alpha = tug.isGame ? 1 : 0;
         hint.scale = Vec2{1 + 0.06f * std::abs(std::sin(seconds * 9))};
