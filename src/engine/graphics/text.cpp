@@ -53,8 +53,11 @@ void Text::draw(const Brush& brush) {
             brush.renderer.draw_glyph(glyph.character, set.size, outline, glyph.pen, brush.to_screen, color_of(glyph));
         }
     };
-    if (style_.outline > 0) draw_all(style_.outline, [&](const Glyph&) { return style_.outline_color.faded(alpha); });
-    draw_all(0, [&](const Glyph& glyph) { return glyph.color.value_or(color).with_alpha(alpha); });
+    // Inside an outline the plain strokes would look starved.
+    const float weight = style_.outline > 0 ? set.size * 0.018f : 0;
+    if (style_.outline > 0)
+        draw_all(style_.outline + weight, [&](const Glyph&) { return style_.outline_color.faded(alpha); });
+    draw_all(weight, [&](const Glyph& glyph) { return glyph.color.value_or(color).with_alpha(alpha); });
 }
 
 }  // namespace pier
