@@ -46,7 +46,7 @@ TEST_F(GearTest, GearIsBoughtFittedSwappedAndReturned) {
     const auto fit = [&](const std::string& cell) {
         run("press pop_cargo_show_in_info\nwait 0.4\npress OnClickItem " + cell + "\nwait 0.3\nsee 장착 되었습니다");
     };
-    const auto open_details = [&] { run("press pop_1_show\nwait 0.4\npress pop_1_detail_show 0\nwait 0.4"); };
+    const auto open_details = [&] { run("press pop_1_show\nwait 0.4\npress OnFisherBgButton 0\nwait 0.4"); };
     const auto expect_held = [](int rod, std::string_view bucket) {
         EXPECT_TRUE(the<WarehouseUI>().stickmans[0]->rods[rod - 1]->is_active());
         const Object& shown = *the<house_manager>().tongList[0];
@@ -99,7 +99,7 @@ TEST_F(GearTest, TheSignboardRisesToItsLastStage) {
     const auto picture = [] { return the<house_manager>().ganpan_obj->find("img")->get<Sprite>()->sprite_name(); };
     begin("given FLOOR_1F 1\ngiven FLOOR_2F 1\ngiven FLOOR_3F 1\ngiven COIN 1151010000000");
     for (int stage = 2; stage <= 6; ++stage) {
-        run("press pop_2_show\nwait 0.4\npress OnButtonClick 2\nsee +" + std::to_string(stage + 1));
+        run("press pop_2_show\nwait 0.4\npress OnBtn2Click\nsee +" + std::to_string(stage + 1));
         run("press total_remodeling\nwait 0.4\npress Select 2\nwait 1");
         EXPECT_EQ(picture(), "ganpan_" + std::to_string(stage - 1));
         run("wait 3\nsee 3층 진주 획득 능력 부여!");
@@ -112,7 +112,7 @@ TEST_F(GearTest, TheSignboardRisesToItsLastStage) {
     relaunch();
     EXPECT_EQ(picture(), "ganpan_6");
     EXPECT_EQ(the<house_manager>().ganpan_obj->position, (Vec2{232, 604}));
-    run("press pop_2_show\nwait 0.4\npress OnButtonClick 2\nsee 미래 전광판");
+    run("press pop_2_show\nwait 0.4\npress OnBtn2Click\nsee 미래 전광판");
     EXPECT_THROW(run("press total_remodeling"), std::runtime_error);
 }
 

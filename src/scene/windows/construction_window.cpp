@@ -46,7 +46,7 @@ void add_build_face(Object& card, FloorTab& tab, const Building& building, int f
     row.buildObj = face;
 
     row.gaugeImg = add_gauge(*add_heading(face, building, floor).parent(), {kFill, 28}, kGold);
-    row.percentTxt = add_label(*row.gaugeImg->object().parent(), {80, 26}, outlined(18));
+    row.percentTxt = add_label(*row.gaugeImg->object().parent(), {80, 26}, centred(18));
     row.percentTxt->object().pin(kCentre);
 
     const PriceButton fill = add_price_button(face, "공사비 납부", "icon_coin", kButtonSize,
@@ -68,7 +68,7 @@ void add_remodel_face(Object& card, FloorTab& tab, const Building& building, int
     row.remodelObj = face;
 
     Object& heading = add_heading(face, building, floor);
-    for (int i = 0; i < building.remodel_steps; ++i) row.lvImgs.emplace_back(add_picture(heading, "ui_round", {24, 24}));
+    for (int i = 0; i < building.remodel_steps; ++i) row.lvImgs.emplace_back(add_picture(heading, "ui_badge", {28, 22}));
     if (dynamic_cast<pop_3*>(&tab)) {
         row.avil_txt = add_amount(*heading.parent(), "icon_clock", {kFill, 28}, flush_left(19));
     } else {

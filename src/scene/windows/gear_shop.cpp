@@ -19,14 +19,14 @@ void add_ware(Object& column, pop_2& shop, ItemType type, int n) {
     Object& card = add_row(column, kFillBoth, {.gap = 2, .padding = {6, 4, 8, 9}});
     wear_skin(card, "ui_card");
 
-    Object& sample = add_column(card, {92, kFill});
+    Object& sample = add_column(card, {86, kFill});
     Object& icon = add_picture(sample, ware.sprite, {56, 56}).object();
     ware.owned = add_label(sample, {kFill, 19}, centred(15, kFadedInk));
 
     Object& terms = add_column(card, kFillBoth, {.gap = 1});
-    Object& heading = add_row(terms, {kFill, 27}, {.padding = {2, 0}});
+    Object& heading = add_row(terms, {kFill, 27});
     ware.name = add_label(heading, kFillBoth, flush_left(19));
-    ware.bonus = add_amount(heading, "icon_pearl", {62, 24}, flush_left(18));
+    ware.bonus = add_amount(heading, "icon_pearl", {55, 24}, flush_left(16));
 
     auto& buy = card.add<BuyButton>();
     buy.shop = shop;

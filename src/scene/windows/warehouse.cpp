@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kRows = 2;
-constexpr Vec2 kCellSize{126, 102};
+constexpr Vec2 kCellSize{126, 112};
 constexpr Vec2 kCellPitch = kCellSize + Vec2{6, 6};
 
 Vec2 place_on_shelf(int index) {
@@ -42,13 +42,13 @@ void build_cell(Object& cell) {
     cell.add<Button>(ACTION(item, OnClickItem));
 
     item.icon = add_picture(cell, {}, {64, 64});
-    item.icon->object().pin(kTopLeft, {37, -38});
+    item.icon->object().pin(kTopLeft, {36, -38});
     item.countText = add_badge(cell, {42, 28});
     item.countText->object().parent()->pin(kTopRight, {-29, -22});
     item.bonus_text = add_amount(cell, "icon_pearl", {54, 20}, flush_left(15));
     item.bonus_text->object().parent()->pin(kTopRight, {-30, -54});
-    item.name_text = add_label(cell, {kCellSize.x - 10, 22}, centred(17));
-    item.name_text->object().pin(kBottom, {0, 21});
+    item.name_text = add_label(cell, {kCellSize.x - 12, 38}, centred(17));
+    item.name_text->object().pin(kBottom, {0, 25});
 }
 
 Object& add_shelf_heading(Object& body, std::string_view icon) {
@@ -62,10 +62,9 @@ Object& add_shelf_heading(Object& body, std::string_view icon) {
 void build_warehouse(GameScene& scene) {
     auto& hub = scene.the<UIManager>();
     const Window window = add_window(
-        scene, {.name = "pop_cargo", .title_key = "도구 창고", .size = {590, 690}, .close = ACTION(hub, pop_cargo_x)});
+        scene, {.name = "pop_cargo", .title_key = "도구 창고", .size = {590, 740}, .close = ACTION(hub, pop_cargo_x)});
     hub.pop_cargo = window.root;
     auto& warehouse = window.root.add<WarehouseUI>();
-    window.body.set_flow({.gap = 6});
 
     add_caption(add_shelf_heading(window.body, "icon_warehouse"), "보관중인 도구", kFillBoth, flush_left(22));
     warehouse.unusedParent = add_shelf(window.body);
