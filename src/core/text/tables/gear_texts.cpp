@@ -12,7 +12,9 @@ std::span<const TextRow> gear_texts() {
         {"메카닉 전광판", "Mechanical Display Board", "メカニック電光掲示板"},
         {"사용중인 도구", "Equipped Tools", "使用中の道具"},
         {"사용중", "Equipped", "装備中"},
-        {"보유한 도구는 '인력' 상세정보창에서 장착할수 있습니다", "Owned tools can be equipped in the 'Staff' details popup", "所持している道具は『作業員』詳細情報ウィンドウで装備できます"},
+        {"보유한 도구는 '인력' 상세정보창에서 장착할수 있습니다",
+         "Owned tools can be equipped in the 'Staff' details popup",
+         "所持している道具は『作業員』詳細情報ウィンドウで装備できます"},
         {"반납 완료", "Return Complete", "返却完了"},
         {"막대기", "Stick", "棒竿"},
         {"견고한 나무", "Sturdy Wood", "頑丈な木製"},
@@ -32,8 +34,9 @@ std::span<const TextRow> gear_texts() {
         {"모두 반납", "Return All", "すべて返却"},
         {"간판 업그레이드", "Upgrade the Signboard", "看板のアップグレード"},
         {"간판 교체", "Upgrade", "看板を交換"},
-        {"선택한 층 낚시꾼의 진주획득량", "Pearl gain on a floor of your choice", "選んだ階の釣り人の真珠獲得量"},
-        {"차세대 반도체 기술을 접목시킨 미래 전광판", "The display of the future, built on next-generation chips", "次世代の半導体技術を取り入れた未来の電光掲示板"},
+        {"선택한 층 낚시꾼의 진주획득량", "Pearl gain on a floor of your choice", "選んだ階の真珠獲得量"},
+        {"차세대 반도체 기술을 접목시킨 미래 전광판", "The display of the future, built on next-generation chips",
+         "次世代の半導体技術を取り入れた未来の電光掲示板"},
     };
     return kRows;
 }
