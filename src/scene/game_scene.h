@@ -18,9 +18,9 @@ enum WorldOrder {
     kBuildingOrder = 400,
     kFacilityOrder = 500,
     kFigureOrder = 600,
-    kForegroundOrder = 700,  // tables, belts, lines, the car
-    kAfloatOrder = 800,      // floats, ships, pearls
-    kEffectOrder = 900,      // fish, splashes, dust
+    kForegroundOrder = 700,   // tables, belts, the car
+    kAfloatOrder = 800,       // floats, ships, pearls
+    kEffectOrder = 900,       // fish, splashes, dust
     kWorldLabelOrder = 1000,  // gauges, bubbles, money
 };
 

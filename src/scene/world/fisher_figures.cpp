@@ -105,7 +105,7 @@ void build_fisher_figures(GameScene& scene) {
     figures.order = kFigureOrder;
 
     auto& lines = scene.world.add_child("fishing_lines").add<fishing_line_manager>();
-    lines.object().order = kForegroundOrder;
+    lines.object().order = kFigureOrder - 1;  // so that none runs across a face
     lines.pos_obj_t = scene.world.find("show_fish_pos");
 
     for (int slot = 0; slot < kFisherCount; ++slot) {
