@@ -31,7 +31,7 @@ protected:
     Tutorial() { begin("given COMPLETE_TUTO 0\ngiven SMALL_MISSION_INDEX 1\ngiven lan English"); }
 
     static int step() { return TutorialManager::Instance->step; }
-    static Object* hand() { return stage().find_named("finger(Clone)"); }
+    static Object* hand() { return stage().find_named("tutorial_hand(Clone)"); }
 
     void play_until(int last) {
         for (int at = step(); at < last; ++at) {

@@ -22,7 +22,7 @@ void build_hand(Object& hand) {
 
 void build_tutorial(GameScene& scene) {
     auto& tutorial = scene.add_manager<TutorialManager>("TutorialManager");
-    tutorial.fingerPrefab = {"finger", build_hand};
+    tutorial.fingerPrefab = {"tutorial_hand", build_hand};
     tutorial.canvas = scene.canvas;
     scene.when_built([&scene, &tutorial] {
         tutorial.level_btn_obj = scene.the<pop_1>().level_button(0);
