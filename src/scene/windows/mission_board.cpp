@@ -1,8 +1,7 @@
 // The mission board: a note in the lower left corner, above the bottom bar.
-#include "engine/animator.h"
 #include "scene/builders.h"
 #include "scene/kit/rewards.h"
-#include "scene/kit/windows.h"
+#include "scene/kit/rewards.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/missions.h"
 
