@@ -30,6 +30,10 @@ protected:
         EXPECT_FALSE(mayor().is_active());
         EXPECT_TRUE(hub().hadan_btn_t->is_active());
     }
+    static void close_trophy_of_boss(int index) {
+        GameVar.boss_index = index;
+        hub().pop_get_boss_x();
+    }
     static std::string mayors_first_line(bool ending_1, bool ending_2) {
         return find_mayor_dialogue(ending_1, ending_2, false)->lines.front().english;
     }
@@ -49,6 +53,20 @@ TEST_F(Story, EveryLineFitsItsWindowUnshrunkInEveryLanguage) {
         }
     }
     EXPECT_EQ(take_defects(), std::vector<std::string>{});
+}
+
+TEST_F(Story, TheHandBlinksOverTheFirstDialogueUntilItIsTapped) {
+    begin("given SEE_STORY_START 0");
+    for (int frame = 0; frame < 600 && !pop_convers::is_main_window_open(); ++frame) game.frames(1);
+    const Handle<Object> hand = main_window().first_finger;
+    for (const bool shown : {true, false, true}) {
+        run("wait 0.55");
+        EXPECT_EQ(hand->is_active(), shown);
+    }
+    run("press OnClick\nwait 1.1");
+    EXPECT_FALSE(hand->is_active());
+    run("talk\nwait 3");
+    EXPECT_FALSE(hand);
 }
 
 TEST_F(Story, ATapAnywhereAdvancesAndReachesNothingBehind) {
@@ -95,13 +113,11 @@ TEST_F(Story, TheMayorPermitsBuildingAndReturnsAfterTwoOfTheThreeEndings) {
     receive_mayor(mayors_first_line(true, false));
     run("wait 0.3\nsee New deep-sea fish");
 
-    GameVar.ENDING_2 = true;
-    hub().second_ending_show();
+    close_trophy_of_boss(5);
     run("wait 1.6\ntalk");
     receive_mayor(mayors_first_line(true, true));
 
-    GameVar.ENDING_3 = true;
-    hub().third_ending_show();
+    close_trophy_of_boss(7);
     run("wait 1.6\ntalk\nwait 8");
     EXPECT_TRUE(find_all<pop_convers>().empty());
     EXPECT_FALSE(GameVar.POP_UP);

@@ -5,7 +5,6 @@
 
 #include "core/game_var.h"
 #include "support/game_test.h"
-#include "ui/hud/ui_manager.h"
 
 namespace pier {
 namespace {
@@ -72,6 +71,15 @@ INSTANTIATE_TEST_SUITE_P(Each, TutorialStep, testing::Range(1, kLastStep + 1));
 TEST_F(Tutorial, ThePearlIsInViewWhereverTheCameraWasDragged) {
     run("wait 3.5\ntalk\ndrag 600 500 100 500\ndrag 600 500 100 500\nwait 11");
     finish();
+}
+
+TEST_F(Tutorial, AWindowLeftOpenOverThePearlCanStillBeClosed) {
+    for (const std::string window : {"pop_env", "pop_dogam", "pop_upjuk"}) {
+        run("wait 3.5\ntalk\npress " + window + "_show\nwait 11");
+        ASSERT_EQ(step(), TutorialManager::kTapPearl);
+        run("press " + window + "_x\npress pearl\nkill");
+        relaunch();
+    }
 }
 
 TEST_F(Tutorial, ALevelUpBeforeTheHandComesLeavesNoHandOnTheButton) {

@@ -1,6 +1,7 @@
 // The two dialogue windows: a paper panel along the bottom, with the speaker standing behind it.
 #include "engine/animator.h"
 #include "scene/builders.h"
+#include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
@@ -70,8 +71,8 @@ void add_panel(Object& window, pop_convers& script) {
         arrow.color.a = pop_convers::waits_for_pearl() || script.waits_for_choice() ? 0 : 1;
     });
 
-    Object& hand = add_box(panel, {}, "first_finger").pin(kTopRight, {-120, 70});
-    add_sprite(hand, "ui_hand").object().rotation = 25;
+    Object& hand = add_box(panel, {}, "first_finger").pin(kTopRight, {-130, -36});
+    add_sprite(hand, "ui_hand").object().rotation = 160;
     hand.scale = {1.2f, 1.2f};
     hand.set_active(false);
     script.first_finger = hand;
@@ -79,9 +80,10 @@ void add_panel(Object& window, pop_convers& script) {
 
 // They stand where Dalgu would, as his two possible answers.
 void add_choices(Object& window, pop_convers& script) {
-    const PriceButton accept = add_price_button(window, "테스트 받기", "icon_ruby", {280, 96}, ACTION(script, btn_2));
-    script.price_txt = accept.price;
-    script.btn_2_obj = accept.face.object().pin(kBottom, {-150, kPanelTop + 140});
+    Object& accept = add_button(window, {280, 96}, ACTION(script, btn_2)).object();
+    add_caption(accept, "테스트 받기", {kFill, 34}, centred(25));
+    script.price_txt = add_sum(accept, "icon_ruby", {kFill, 36}, centred(25)).text;
+    script.btn_2_obj = accept.pin(kBottom, {-150, kPanelTop + 140});
 
     Image& decline = add_text_button(window, "다음에 할게요", {280, 66}, ACTION(script, btn_1), kPaper);
     script.btn_1_obj = decline.object().pin(kBottom, {-150, kPanelTop + 47});
