@@ -24,7 +24,7 @@ public:
 
 private:
     void on_create() override;
-    void on_enable() override { scroll_by(0); }
+    void on_start() override { scroll_by(0); }
     void late_step() override;
     void pose() override;
     float range() const;
