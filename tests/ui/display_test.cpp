@@ -36,6 +36,12 @@ TEST_F(Display, LongKoreanCoinTextsAreSetSmaller) {
     }
 }
 
+TEST_F(Display, StartsInTheSavedLanguageWhateverTheDevices) {
+    game.desktop.device_language = "English";
+    begin("given COIN 50000\ngiven SMALL_MISSION_INDEX 1");
+    run("see 5만\nsee 친구 1명 영입하기\nsee 활성");
+}
+
 TEST_F(Display, CountsAgainstTheHighestFloorAndMarksAFullFreezer) {
     begin("given PEARL 1234567");
     EXPECT_EQ(hub().pearl_txt->text(), "1,234,567");
@@ -101,14 +107,14 @@ TEST_F(Display, TheCrewDotIsLitForAnAffordableLevelOrHire) {
 
 TEST_F(Display, TheBarUnlocksItsButtonsWhenItIsShownAgain) {
     begin();
-    for (const char* locked : {"pop_3_show", "pop_4_show", "pop_5_show 1"}) EXPECT_ANY_THROW(game.press(locked));
+    for (const char* locked : {"pop_3_show", "pop_4_show", "pop_5_show 2"}) EXPECT_ANY_THROW(game.press(locked));
 
     GameVar.F_1 = GameVar.FLOOR_1F = true;
     hub().Set_hadan_btn_ground(false);
     EXPECT_ANY_THROW(game.press("pop_dogam_show"));
     EXPECT_TRUE(hub().sangdan_obj_t->is_active());
     hub().Set_hadan_btn_ground(true);
-    run("unseen ???\npress pop_4_show\nwait 0.3\npress pop_5_show 1");
+    run("unseen ???\npress pop_4_show\nwait 0.3\npress pop_5_show 2");
 }
 
 TEST_F(Display, TheHomeTunePlaysFromTheTitleAndIsNotRestarted) {

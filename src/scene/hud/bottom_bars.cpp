@@ -25,8 +25,8 @@ Image& add_key(Object& bar, std::string name, int place, std::string_view icon, 
     Object& key = add_box(bar, kButtonSize, std::move(name));
     key.position = {kButtonPitch * static_cast<float>(place - 2), -3};
     Image& face = wear_skin(key, "ui_button", tint);
-    add_picture(key, icon, {48, 48}).object().position.y = 15;
-    add_caption(key, std::move(caption_key), {108, 24}, centred(18)).object().position.y = -19;
+    add_picture(key, icon, {46, 46}).object().position.y = 12;
+    add_caption(key, std::move(caption_key), {108, 24}, centred(18)).object().position.y = -21;
     return face;
 }
 

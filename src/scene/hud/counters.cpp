@@ -42,7 +42,7 @@ void add_buff(Object& row, int type, std::string_view sprite, Action action) {
     script.icon->object().position.y = 9;
     Object& badge = add_box(buff, {68, 26}).pin(kBottom, {0, 11});
     wear_skin(badge, "ui_badge", kMint);
-    script.timeTxt = add_label(badge, {60, 22}, centred(15));
+    script.timeTxt = add_caption(badge, "활성", {60, 22}, centred(15));
 }
 
 }  // namespace

@@ -82,9 +82,10 @@ Routine UIManager::start_up() {
     // The title loads the saved game once more, and the boost is a saved value.
     aGameManager->aDataLoadEndEvent.subscribe(*this, switch_buffs_on);
 
-    // The title applies the saved language during the next frame, and the board is written only once.
+    // Until the title applies the saved language during the next frame, texts come out in the device's.
     co_await NextFrame();
     co_await NextFrame();
+    SetCoin();
     if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX <= kLastSmallMission) pop_small_mission_show();
 }
 

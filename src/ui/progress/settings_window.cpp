@@ -36,7 +36,8 @@ void Env::Language(int nara) {
         LocalizationManager::Instance->ChangeLanguage();
         aUIManager->SetCoin();  // its units differ by language
     }
-    if (GameVar.SMALL_MISSION_INDEX < kMissionsDone) aUIManager->pop_small_mission_show();
+    // The board is only drawn anew: before the tutorial has ended there is none.
+    if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX < kMissionsDone) aUIManager->pop_small_mission_show();
 }
 
 void Env::mail() {
