@@ -83,12 +83,8 @@ std::span<const TextRow> facilities_texts() {
         {"월척 버는돈", "Big Catch Coins", "大物の収入"},
         {"월척 확률", "Big Catch Chance", "大物の確率"},
         {"전체 낚시꾼 버는돈", "All Fishers' Coins", "釣り人全員の収入"},
-        {"전체 낚시꾼 진주획득량", "All Fishers' Pearls", "釣り人全員の真珠"},
-        {"증가", "up", "アップ"},
         {"인상", "up", "値上げ"},
         {"단축", "down", "短縮"},
-        {"초", "s", "秒"},
-        {"최대 레벨", "Max level", "最大レベル"},
         {"공장 1층 거래처 해금 필요", "Win a client for factory 1F first", "工場1階の取引先が必要"},
         {"월척 시스템 미해금", "Needs the Big Catch system", "大物システムが必要"},
         {"거래처선박 납품단가 상승!", "Client ships pay more!", "取引先船の納品単価アップ！"},
@@ -105,7 +101,6 @@ std::span<const TextRow> facilities_texts() {
         {"층 낚시꾼에게 선물", "F Fishers' Gift", "階の釣り人へプレゼント"},
         {"층 고급어 확률 증가!", "F now catches more rare fish!", "階の高級魚確率アップ！"},
         {"고급어확률", "Rare fish chance", "高級魚の確率"},
-        {"진주획득량", "Pearl Gain", "真珠獲得量"},
 
         // The laboratory.
         {"냉동고 확장", "Bigger Freezer", "冷凍庫の拡張"},
@@ -125,7 +120,6 @@ std::span<const TextRow> facilities_texts() {
         {"확률", "Chance", "確率"},
         {"+1 박스", "+1 box", "+1箱"},
         {"+2 박스", "+2 boxes", "+2箱"},
-        {"최고 레벨입니다!", "Already at the top level!", "最高レベルです！"},
         {"공장 창고가 없습니다", "The factory has no cargo area yet", "工場の倉庫がまだありません"},
         {"비용을 지불하고 가동하겠습니까?", "Pay the fee and go ahead?", "費用を払って実行しますか？"},
         {"월척 시스템이 가동되었습니다!", "The Big Catch system is running!", "大物システムが稼働しました！"},
