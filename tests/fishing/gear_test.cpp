@@ -41,6 +41,15 @@ TEST_F(GearTest, TheLastCoinBuysAndOneFewerDoesNot) {
     EXPECT_FALSE(stage().find_named("flying_gear(Clone)"));
 }
 
+TEST_F(GearTest, LongPricesFitTheirButtons) {
+    begin("given lan Korean");
+    for (int purchases = 0; purchases <= kFisherCount; ++purchases) {
+        GameVar.RodBuyCounts.fill(purchases);
+        GameVar.TongBuyCounts.fill(purchases);
+        EXPECT_NO_THROW(run("press pop_2_show\nwait 0.4\nscreen\npress pop_all_x_1\nwait 0.4"));
+    }
+}
+
 TEST_F(GearTest, GearIsBoughtFittedSwappedAndReturned) {
     using Cells = std::vector<std::string>;
     const auto fit = [&](const std::string& cell) {

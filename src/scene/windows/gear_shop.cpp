@@ -35,13 +35,14 @@ void add_ware(Object& column, pop_2& shop, ItemType type, int n) {
     buy.iconTransform = icon;
     const std::string name = (is_rod ? "BuyRod " : "BuyTong ") + std::to_string(level);
     ware.button = add_button(terms, {kFill, 44}, {name, ACTION(buy, OnClick).run});
-    ware.price = add_amount(ware.button->object(), "icon_coin", {164, 26}, centred(20));
+    ware.price = add_amount(ware.button->object(), "icon_coin", {184, 26}, centred(20));
 }
 
 void add_gear_page(GameScene& scene, Object& page, pop_2& shop) {
     Object& heading = add_row(page, {kFill, 44});
     add_caption(heading, "낚싯대", kFillBoth, centred(23));
-    Object& door = add_button(heading, {196, 46}, ACTION(scene.the<UIManager>(), pop_cargo_show_in_dogu), kGold).object();
+    Object& door =
+        add_button(heading, {196, 46}, ACTION(scene.the<UIManager>(), pop_cargo_show_in_dogu), kGold).object();
     Object& sign = add_row(door, kFillBoth, {.gap = 4});
     add_picture(sign, "icon_warehouse", {34, 34});
     add_caption(sign, "도구 창고", {120, 30}, centred(20));
