@@ -108,8 +108,9 @@ TEST_F(Story, TheMayorPermitsBuildingAndReturnsAfterTwoOfTheThreeEndings) {
     run("wait 0.3\nsee Permit granted\nexpect FIRST_STRUCT_START 1");
 
     GameVar.ENDING_1 = true;
-    hub().first_ending_show();
-    run("wait 3.1\ntalk");
+    GameVar.TEST_SELECT_FLOOR = 4;
+    hub().pop_get_test_show();
+    run("wait 0.5\npress get_btn\nwait 3.1\ntalk");
     receive_mayor(mayors_first_line(true, false));
     run("wait 0.3\nsee New deep-sea fish");
 
