@@ -1,4 +1,5 @@
 // Boss fights from the challenge to the way back, and the balance of the tug of war.
+#include "buildings/factory/client_ship.h"
 #include "engine/graphics/camera.h"
 #include "fishing/boss_tug.h"
 #include "fishing/fishing_test.h"
@@ -81,6 +82,14 @@ TEST_F(BossFightTest, TheListRefusesUntilTheBuildingsAreCompleteEnough) {
     GameVar.GAME_COMPLETE_PER = 80;
     challenge();
     EXPECT_TRUE(manager().isBossMode);
+}
+
+TEST_F(BossFightTest, AFightSendsALoadingShipAwayAndLeavesTheRestOfTheStack) {
+    begin_becalmed("given FACTORY_1F 1\ngiven FACTORY_1F_PASS 1\ngiven factoryCargoCounts0 20");
+    while (GameVar.factoryCargoCounts[0] > 13 && game_time() < 400) game.frames(1);
+    manager().start_boss_mode();
+    EXPECT_EQ(find_first<ShipController>(), nullptr);
+    run("wait 10\nexpect factoryCargoCounts0 13");
 }
 
 TEST_F(BossFightTest, OnlyHiredFishersCountTowardsTheCrewsLevel) {

@@ -29,7 +29,7 @@ TEST_F(FreezerTest, AFullFreezerLosesFishAndSaysSoOnce) {
     run("wait 3\nexpect storage_total 100\nexpect storage_small 100");
     EXPECT_EQ(times_heard("bt"), 2);
     EXPECT_EQ(manager().storageIcon->get<Sprite>()->color, kWhite);
-    run("see 냉동고 보관함이 꽉찼구나\ntalk");
+    run("see 튕겨 나오네\ntalk");
 
     catch_one(0);
     game.wait(3);
@@ -41,10 +41,10 @@ TEST_F(FreezerTest, TheFullNoticeWaitsForAnOpenDialogue) {
     begin_becalmed("given storage_small 100\ngiven storage_total 100");
     the<UIManager>().show_dialog(1001);
     catch_one(0);
-    run("wait 3\nunseen 꽉찼구나\ntalk");
+    run("wait 3\nunseen 튕겨 나오네\ntalk");
     EXPECT_FALSE(GameVar.FIRST_STORAGE_fULL);
     catch_one(0);
-    run("wait 4\nsee 꽉찼구나");
+    run("wait 4\nsee 튕겨 나오네");
     EXPECT_TRUE(GameVar.FIRST_STORAGE_fULL);
 }
 

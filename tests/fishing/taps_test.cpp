@@ -105,7 +105,7 @@ TEST_F(TapTest, APearlPaysOnceByPressCollectorOrTimer) {
     EXPECT_EQ(GameVar.PEARL, GameVar.GetFisherPearl(1, false));
 
     drop();
-    run("wait 0.3\npress pearl(Clone)\nwait 11");
+    run("wait 0.3\npress pearl\nwait 11");
     EXPECT_EQ(GameVar.PEARL, full);
     EXPECT_EQ(taps_counted(), 0) << "the pearl took that tap";
     game.tap(kSea);
@@ -129,7 +129,7 @@ TEST_F(TapTest, TheTutorialsPearlComesWithTheThirdCatchAndWaitsForThePress) {
     catch_one(0);
     EXPECT_EQ(find_first<pearl>(), nullptr);
     catch_one(0);
-    run("wait 20\nexpect PEARL 10\npress pearl(Clone)");
+    run("wait 20\nexpect PEARL 10\npress pearl");
     EXPECT_TRUE(TutorialManager::is_at(TutorialManager::kHearAboutLevels));
     EXPECT_GT(GameVar.PEARL, 10);
 }

@@ -29,9 +29,10 @@ void add_total(Object& body, StorageManager& panel) {
     panel.totalStorageTxt = add_label(column, {kFill, 34}, centred(24));
     panel.totalStorageBar = add_gauge(column, {kFill, 26}, kSky);
 
-    Object& warning = add_picture(icon, "icon_alarm", {40, 40}).object();
-    warning.pin(kTopRight, {-6, -8});
-    warning.add<Motion>([&warning](float seconds) { warning.rotation = 14 * std::sin(seconds * 10); });
+    Object& warning = add_row(icon, {66, 28}).pin(kBottom, {0, 8});
+    wear_skin(warning, "ui_badge", kCoral);
+    add_caption(warning, "꽉참", {56, 24}, centred(18, kWhite));
+    warning.add<Motion>([&warning](float seconds) { warning.rotation = 7 * std::sin(seconds * 8); });
     panel.fullWarningObj = warning;
 }
 

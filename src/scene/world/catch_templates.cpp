@@ -113,7 +113,7 @@ Template money_popup_template() {
                 // The popup rises to its parent from below; the amount stands higher, clear of the fisher's face.
                 Object& amount = self.add_child("amount", {0, 58});
                 MoneyPopup& popup = self.add<MoneyPopup>();
-                popup.moneyText = amount.add<Text>("", outlined(26, kGold));
+                popup.moneyText = amount.add<Text>("", outlined(29, Color::hex(0xffe95c)));
                 popup.canvasGroup = self;
                 self.add<Motion>([&amount](float seconds) { amount.scale = pop_scale(seconds, 0.2f); });
             }};

@@ -18,11 +18,11 @@ struct FishingSpot {
 constexpr FishingSpot kSpots[kFisherCount] = {
     {{312, 515}, {268, 376}},  {{438, 515}, {404, 380}},  {{201, 515}, {132, 378}},   //
     {{440, 783}, {346, 338}},  {{314, 783}, {216, 334}},  {{203, 783}, {88, 330}},   //
-    {{477, 1051}, {476, 330}}, {{351, 1051}, {292, 292}}, {{243, 1051}, {156, 288}},  //
-    {{438, 1311}, {536, 282}}, {{312, 1311}, {404, 276}}, {{201, 1311}, {226, 248}},
+    {{477, 1051}, {466, 338}}, {{351, 1051}, {292, 292}}, {{243, 1051}, {156, 288}},  //
+    {{438, 1311}, {520, 304}}, {{312, 1311}, {404, 276}}, {{201, 1311}, {226, 248}},
 };
 constexpr Vec2 kGaugeOffset{0, 126};
-constexpr Vec2 kBubbleOffset{52, 66};
+constexpr Vec2 kBubbleOffset{48, 52};
 
 void add_catch_gauge(Object& parent, FisherData& fisher, Vec2 position) {
     fisher.cooldownImg = add_gauge(parent, {92, 24});

@@ -35,7 +35,7 @@ void build_tap_label(Object& self) {
     body.mass = 2;
     body.gravity = 700;
     Object& label = self.add_child("label", {0, 24});
-    self.add<rock>().pointText = label.add<Text>("", outlined(24, kMint));
+    self.add<rock>().pointText = label.add<Text>("", outlined(26));
     self.add<Motion>([&label, &body](float seconds) {
         label.scale = Vec2{eased(Ease::OutBack, seconds / 0.15f)};
         label.alpha = clamp01(body.velocity.y / 200);
