@@ -104,6 +104,17 @@ TEST_F(CameraTest, AFocusAndAPanelViewCanBeUndone) {
     EXPECT_EQ(target(), Vec2(90, 300));
 }
 
+TEST_F(CameraTest, APanelLeavesTheFirstFloorInViewAtAnyZoom) {
+    begin();
+    for (const float factor : {0.7f, 1.0f, 1.7f}) {
+        camera().MoveToPosition(0, 900, factor);
+        game.frames(1);
+        camera().FocusOnCharacterForPopup({});
+        game.wait(1);
+        EXPECT_NEAR(world_to_screen({0, 524}).y, 640, 90) << factor;
+    }
+}
+
 TEST_F(CameraTest, TheFactoryIsHeardOnComingNearAtMostEveryThirtySeconds) {
     begin();
     EXPECT_THAT(sounds_on_going_to(700), Not(HasSubstr("factory")));
@@ -111,7 +122,8 @@ TEST_F(CameraTest, TheFactoryIsHeardOnComingNearAtMostEveryThirtySeconds) {
     GameVar.FACTORY_1F = true;
     EXPECT_THAT(sounds_on_going_to(700), HasSubstr("factory"));
     sounds_on_going_to(0);
-    EXPECT_THAT(sounds_on_going_to(700) + run("wait 30\nsounds"), Not(HasSubstr("factory")));
+    EXPECT_THAT(sounds_on_going_to(700), Not(HasSubstr("factory")));
+    EXPECT_THAT(run("wait 30\nsounds"), Not(HasSubstr("factory")));
     sounds_on_going_to(0);
     EXPECT_THAT(sounds_on_going_to(700), HasSubstr("factory"));
 }

@@ -5,8 +5,15 @@
 namespace pier {
 namespace {
 
-// The camera's height under an open panel: the first floor's fishers stand just above the panel's tabs.
-constexpr float kPanelViewY = -150;
+// The point whose height sets the view under an open panel. It moves with the zoom, so that the first floor's fishers
+// always stand just above the panel's tabs.
+class PanelViewPoint : public Component {
+    void step() override {
+        constexpr float kFeetInWorld = 524, kFeetOnScreen = 674;
+        const float view_y = kFeetInWorld - kFeetOnScreen / Camera::main->zoom;
+        object().position.y = (view_y + 288) * 229 / 9;
+    }
+};
 
 }  // namespace
 
@@ -20,7 +27,7 @@ void build_camera(GameScene& scene) {
     controller.minX = -450;
     controller.minY = -270;
     controller.maxY = 1260;
-    controller.targetPoint = scene.root.add_child("targetPoint", {0, (kPanelViewY + 288) * 229 / 9});
+    controller.targetPoint = scene.root.add_child("targetPoint").add<PanelViewPoint>().object();
 }
 
 }  // namespace pier

@@ -47,7 +47,8 @@ void furnish_harbour(const Layers& on) {
     add_decor(on.heavens, "sky_sun", {{-20, 1900, 1.2f}}).moving(turn(4));
     add_decor(on.clouds, "sky_plane", {{900, 1960}, {200, 2460, 0.7f}}).moving(cross(-45));
     add_gulls(on.clouds);
-    add_decor(on.far, "landmark_1", {{70, kHorizon}});
+    // Low enough for the lighthouse to show in the opening view; the later landmarks tower beside a tall house.
+    add_decor(on.far, "landmark_1", {{185, kHorizon, 0.5f}});
     add_decor(on.land, "prop_tree", {{620, 580, 0.85f}, {1600, 560, 1.1f}}).moving(sway(1, 5));
     add_decor(on.land, "prop_boathouse", {{1420, 556}});
     add_decor(on.land, "prop_lamp", {{1280, 524}, {1540, 524}});
@@ -113,7 +114,7 @@ void add_clouds(Object& sky, Color tint) {
          {1850, 900, 0.7f}});
     add("cloud_2", 14,
         {{-420, 930, 0.8f},
-         {600, 860, 0.8f},
+         {520, 850, 0.7f},
          {1300, 1060},
          {330, 1700},
          {-330, 2080, 1.1f},
@@ -123,8 +124,8 @@ void add_clouds(Object& sky, Color tint) {
 }
 
 void add_landscape(const Layers& on, const std::string& number) {
-    add_decor(on.far, "far_" + number, {{-900, kHorizon}}).repeated(1024);
-    add_decor(on.middle, "mid_" + number, {{-640, kHorizon}}).repeated(768);
+    add_decor(on.far, "far_" + number, {{-900, kHorizon, 0.75f}}).repeated(768);
+    add_decor(on.middle, "mid_" + number, {{-500, kHorizon, 0.625f}}).repeated(480);
     add_decor(on.near, "near_" + number, {{-560, kHorizon + 4}}).repeated(256);
     add_decor(on.land, "ground_" + number, {{0, kGround}}).repeated(256);
     std::vector<Spot> road;
