@@ -59,8 +59,11 @@ protected:
 };
 
 TEST_F(FacilitiesTest, AllAreBoughtInOrderLandInViewAndSurviveARestart) {
-    begin_with_floors(4, "given COIN 2000000000000\ngiven FACTORY_1F_PASS 1\ngiven BIG_FISH_SYSTEM 1");
-    const int completion_before = GameVar.GAME_COMPLETE_PER;
+    std::string all_else = "given COIN 2000000000000\ngiven BIG_FISH_SYSTEM 1\n";
+    for (const std::string n : {"1", "2", "3", "4"}) {
+        all_else += "given FACTORY_" + n + "F_PASS 1\ngiven F" + n + "_LV 8\n";
+    }
+    begin_with_floors(4, all_else);
     std::int64_t last_price = 0;
     for (const FacilitySlot slot : facility_purchase_order()) {
         SCOPED_TRACE(kFacilities[slot].object_name);
@@ -76,7 +79,7 @@ TEST_F(FacilitiesTest, AllAreBoughtInOrderLandInViewAndSurviveARestart) {
         game.wait(1.6);
         EXPECT_FALSE(is_choosing());
     }
-    EXPECT_EQ(GameVar.GAME_COMPLETE_PER, completion_before + kShopFacilityCount);
+    EXPECT_EQ(GameVar.GAME_COMPLETE_PER, 100);
 
     run("press pop_4_show\nwait 0.4\nsee 34/34");
     std::vector<std::string> lines;

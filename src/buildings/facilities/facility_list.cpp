@@ -50,6 +50,11 @@ const std::array<RequiredFacility, 6> kRequiredFacilities{{
     {kSmokestackSlot, "gul", "굴뚝", 1'000'000'000'000, {434, 1202}, 4, "공장 4층 건물이 필요합니다"},
 }};
 
+const Facility* find_facility(std::string_view object_name) {
+    const auto found = std::ranges::find(kFacilities, object_name, &Facility::object_name);
+    return found == kFacilities.end() ? nullptr : &*found;
+}
+
 std::array<FacilitySlot, kShopFacilityCount> facility_purchase_order() {
     std::array<FacilitySlot, kShopFacilityCount> order{};
     FacilitySlot last = kNoFacility;

@@ -39,6 +39,9 @@ struct Facility {
 // By slot.
 extern const std::array<Facility, kShopFacilityCount> kFacilities;
 
+// Null for whatever the shop does not sell.
+const Facility* find_facility(std::string_view object_name);
+
 // The slots in the one order in which they can be bought.
 std::array<FacilitySlot, kShopFacilityCount> facility_purchase_order();
 

@@ -38,8 +38,12 @@ void sisul_manager::PlayBuildSequence(Object* obj) {
 }
 
 Routine sisul_manager::focus_and_drop(Handle<Object> obj) {
-    cam->FocusWithZoom(obj.get(), 1.7f, 0.6f);
+    constexpr float kCloseUp = 1.7f;
+    cam->FocusWithZoom(obj.get(), kCloseUp, 0.6f);
     co_await Seconds(0.3f);
+    // The far end of the factory is within the camera's range only now that it has zoomed in.
+    const Facility* facility = find_facility(obj->name);
+    if (facility && facility->site == Site::Factory) cam->MoveToTarget(obj, kCloseUp);
     obj->set_active(true);
     obj->get<sisulmul_outside>()->PlayBuildAnimation();
 }

@@ -89,8 +89,7 @@ bool pop_4::CheckFloorCondition(int index) {
 }
 
 bool pop_4::CanBuy(int index) {
-    const FacilitySlot previous = kFacilities.at(index).previous;
-    return previous == kNoFacility || GameVar.SISUL_OWNED[previous];
+    return index == 0 || GameVar.SISUL_OWNED.at(index - 1);
 }
 
 void pop_4::ShowMsg(std::string_view message) {
@@ -99,8 +98,9 @@ void pop_4::ShowMsg(std::string_view message) {
 
 void pop_4::sisul_buy(int index) {
     const BigInt price = kFacilities.at(index).price;
+    const FacilitySlot previous = kFacilities[index].previous;
     if (GameVar.SISUL_OWNED[index] || !CheckFloorCondition(index)) return;
-    if (!CanBuy(index)) return ShowMsg("이전 시설을 먼저 구매하세요");
+    if (previous != kNoFacility && !GameVar.SISUL_OWNED[previous]) return ShowMsg("이전 시설을 먼저 구매하세요");
     if (GameVar.COIN < price) return ShowMsg("돈이 부족합니다");
 
     GameVar.COIN -= price;

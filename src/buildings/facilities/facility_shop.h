@@ -36,7 +36,7 @@ public:
     void count_sisul();
     // Refuses aloud when the facility's floor is missing.
     static bool CheckFloorCondition(int index);
-    // Whether the facility before it in the order of purchase is owned.
+    // Whether the slot before it is owned. A purchase goes by `Facility::previous`, which jumps between the buildings.
     static bool CanBuy(int index);
     static void ShowMsg(std::string_view message);
 

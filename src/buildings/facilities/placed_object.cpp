@@ -1,7 +1,5 @@
 #include "buildings/facilities/placed_object.h"
 
-#include <algorithm>
-
 #include "buildings/facilities/facility_placer.h"
 #include "core/fx/feedback.h"
 #include "ui/hud/ui_manager.h"
@@ -17,8 +15,7 @@ void sisulmul_outside::on_landed() {
 }
 
 void sisulmul_outside::show_avil_select() {
-    if (std::ranges::find(kFacilities, object().name, &Facility::object_name) == kFacilities.end()) return;
-    find_tagged<UIManager>("ui_manager")->pop_select_sisul_avil();
+    if (find_facility(object().name)) find_tagged<UIManager>("ui_manager")->pop_select_sisul_avil();
 }
 
 }  // namespace pier

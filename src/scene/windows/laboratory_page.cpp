@@ -9,7 +9,7 @@
 namespace pier {
 namespace {
 
-constexpr Vec2 kButtonSize{184, 80};
+constexpr Vec2 kButtonSize{212, 80};  // the freezer's price runs to fifteen characters
 
 struct Offer {
     Object& card;
