@@ -4,7 +4,6 @@
 #include "engine/graphics/text.h"
 #include "engine/log.h"
 #include "engine/stage.h"
-#include "engine/tween.h"
 #include "fishing/row_flash.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/missions.h"
@@ -174,11 +173,7 @@ void pop_1::ShowPearlMessage() {
 }
 
 void pop_1::StartNod(Object& target) {
-    kill_tweens(target);
-    sequence(target)
-        .append(tween_field(target, target.turn_x, -45, 0.12f).ease(Ease::OutSine))
-        .append(tween_field(target, target.turn_x, 12, 0.18f).ease(Ease::OutBounce))
-        .append(tween_field(target, target.turn_x, 0, 0.14f).ease(Ease::OutQuad));
+    nod(target);
 }
 
 Routine pop_1::PlaySpriteAnim(Handle<Image> targetImage) {

@@ -1,5 +1,7 @@
 #include "fishing/row_flash.h"
 
+#include "engine/tween.h"
+
 namespace pier {
 
 Routine play_flash(Handle<Image> image, std::vector<std::string> pictures, float seconds_each) {
@@ -10,6 +12,14 @@ Routine play_flash(Handle<Image> image, std::vector<std::string> pictures, float
         co_await Seconds(seconds_each);
     }
     image->object().set_active(false);
+}
+
+void nod(Object& face) {
+    kill_tweens(face);
+    sequence(face)
+        .append(tween_field(face, face.turn_x, -45, 0.12f).ease(Ease::OutSine))
+        .append(tween_field(face, face.turn_x, 12, 0.18f).ease(Ease::OutBounce))
+        .append(tween_field(face, face.turn_x, 0, 0.14f).ease(Ease::OutQuad));
 }
 
 }  // namespace pier

@@ -96,17 +96,18 @@ TEST_F(FactoryLine, TheBoxPriceFollowsTheFloorAndThePriceAbility) {
     EXPECT_EQ(ShipController::GetBoxPrice(3), income / 15 * 130 / 100);
 }
 
-TEST_F(FactoryLine, AShipThatVanishesWhileLoadingLosesNoBox) {
-    begin(floors_up_to(1) + client + given("factoryCargoCounts0", 20) + given("FisherLV0", 400));
+TEST_F(FactoryLine, AFightThatStartsWhileAShipLoadsLosesNoBox) {
+    begin(floors_up_to(1) + client + given("LV_CARGO", 10) + given("factoryCargoCounts0", 80) +
+          given("FisherLV0", 400));
     stop_fishing();
     wait_for_ship();
-    const BigInt before = GameVar.COIN;
-    while (GameVar.factoryCargoCounts[0] > 13) game.frames(1);
-    find_first<ShipController>()->object().destroy();
-    run("wait 5\nexpect factoryCargoCounts0 13");
-    EXPECT_EQ(GameVar.COIN - before, ShipController::GetBoxPrice(1) * 7);
-    wait_for_ship();
-    run("wait 15\nexpect factoryCargoCounts0 0");
+    const BigInt before = GameVar.COIN, price = ShipController::GetBoxPrice(1);
+    run("wait 4\npress pop_boss_show\nwait 0.4\npress fish_boss_start\nwait 1");
+    ASSERT_TRUE(the<fisher_manager>().isBossMode);
+    EXPECT_FALSE(find_first<ShipController>());
+    const int left = GameVar.factoryCargoCounts[0];
+    EXPECT_TRUE(left > 0 && left < 80) << left;
+    EXPECT_EQ(GameVar.COIN - before, price * (80 - left));
 }
 
 TEST_F(FactoryLine, TheSignboardFollowsTheTopFloorAndItsClient) {

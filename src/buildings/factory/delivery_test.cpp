@@ -54,6 +54,8 @@ void DeliveryTestPopup::on_disable() {
 void DeliveryTestPopup::show_bars(bool shown) {
     aUIManager->Set_hadan_btn_ground(shown);
     aUIManager->Set_left_right_btn_(shown);
+    // The counters and the buff icons would cover the third worker.
+    aUIManager->Set_hadan_obj(shown);
 }
 
 void DeliveryTestPopup::StartTest() {

@@ -6,7 +6,6 @@
 #include "core/numbers.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
-#include "engine/tween.h"
 #include "fishing/row_flash.h"
 #include "ui/hud/sliding_panel.h"
 #include "ui/hud/ui_manager.h"
@@ -144,11 +143,7 @@ void pop_1_factory::hire(int index) {
 }
 
 void pop_1_factory::StartNod(Object& face) {
-    kill_tweens(face);
-    sequence(face)
-        .append(tween_field(face, face.turn_x, -45, 0.12f).ease(Ease::OutSine))
-        .append(tween_field(face, face.turn_x, 12, 0.18f).ease(Ease::OutBounce))
-        .append(tween_field(face, face.turn_x, 0, 0.14f));
+    nod(face);
 }
 
 Routine pop_1_factory::PlaySpriteAnim(Handle<Image> image) {
