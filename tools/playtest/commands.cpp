@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "engine/unicode.h"
+#include "playtest/saves.h"
 #include "playtest/sight.h"
 #include "ui/story/dialogue_window.h"
 
@@ -158,6 +159,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"given", given},
+    {"given-stage", [](Call& call) { given_stage(call.game, call.word()); }},
     {"launch", [](Call& call) { call.game.launch(); }},
     {"quit", [](Call& call) { call.game.quit(); }},
     {"kill", [](Call& call) { call.game.kill(); }},
