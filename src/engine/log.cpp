@@ -25,4 +25,8 @@ void log_error(std::string_view message) {
     logger().error(message);
 }
 
+void silence_info_log() {
+    logger().set_level(spdlog::level::warn);
+}
+
 }  // namespace pier

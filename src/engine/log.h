@@ -9,4 +9,7 @@ void log_info(std::string_view message);
 void log_warning(std::string_view message);
 void log_error(std::string_view message);
 
+// For runs of many hours: from now on only warnings and errors are written.
+void silence_info_log();
+
 }  // namespace pier
