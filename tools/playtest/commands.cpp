@@ -7,11 +7,13 @@
 
 #include "core/save_table.h"
 #include "engine/defects.h"
+#include "engine/graphics/graphic.h"
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "engine/unicode.h"
 #include "playtest/saves.h"
 #include "playtest/sight.h"
+#include "playtest/translation.h"
 #include "ui/story/dialogue_window.h"
 
 namespace pier {
@@ -152,6 +154,39 @@ void fps(Call& call) {
     call.game.frame_seconds = 1 / static_cast<float>(rate);
 }
 
+void translated(Call& call) {
+    call.game.engine();
+    if (const auto texts = untranslated_texts(); !texts.empty()) Call::fail("left in Korean: " + texts.front());
+}
+
+void view(Call& call) {
+    const std::string name = call.word();
+    Bitmap picture = call.game.picture();
+    if (call.game.picture_dir) picture.save_png(*call.game.picture_dir / (name + ".png"));
+    translated(call);
+}
+
+// For the screens that no button opens.
+void set_shown(Call& call, bool shown) {
+    call.game.engine();
+    const std::string name = call.word();
+    Object* screen = find_first<ScreenCanvas>()->object().find(name);
+    if (!screen) Call::fail("there is no screen " + name);
+    screen->set_active(shown);
+    call.game.frames(1);
+}
+
+void await(Call& call) {
+    constexpr double kStep = 0.25, kPatience = 1200;
+    const std::string target = call.text();
+    call.game.engine();
+    for (double waited = 0; std::ranges::count(pressable_things(), target, &Sighting::content) == 0; waited += kStep) {
+        if (waited > kPatience) Call::fail(target + " did not come");
+        call.game.wait(kStep);
+        call.game.engine();
+    }
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Call&);
@@ -164,6 +199,7 @@ constexpr Command kCommands[] = {
     {"quit", [](Call& call) { call.game.quit(); }},
     {"kill", [](Call& call) { call.game.kill(); }},
     {"wait", [](Call& call) { call.game.wait(call.seconds()); }},
+    {"await", await},
     {"tap", [](Call& call) { call.game.tap(call.point()); }},
     {"drag", drag},
     {"pinch", [](Call& call) { call.game.pinch(static_cast<float>(call.number())); }},
@@ -179,10 +215,14 @@ constexpr Command kCommands[] = {
     {"screen", screen},
     {"see", see},
     {"unseen", unseen},
+    {"translated", translated},
     {"expect", expect},
     {"sounds", sounds},
     {"hear", hear},
     {"links", links},
+    {"reveal", [](Call& call) { set_shown(call, true); }},
+    {"conceal", [](Call& call) { set_shown(call, false); }},
+    {"view", view},
     {"shot", [](Call& call) { call.game.picture().save_png(call.text()); }},
 };
 

@@ -8,10 +8,12 @@
 namespace pier {
 namespace {
 
-constexpr const char* kUsage = "usage: playtest [--save-dir DIR] [--seed N] [SCRIPT]\n";
+constexpr const char* kUsage =
+    "usage: playtest [--save-dir DIR] [--seed N] [--language NAME] [--pictures DIR] [SCRIPT]\n";
 
 struct Arguments {
-    std::optional<std::filesystem::path> save_dir;
+    std::optional<std::filesystem::path> save_dir, picture_dir;
+    std::string language;
     std::uint64_t seed = 1;
     std::string script;
     bool help = false;
@@ -36,6 +38,10 @@ Arguments parse(const std::vector<std::string>& words) {
             arguments.help = true;
         } else if (word == "--save-dir") {
             arguments.save_dir = value();
+        } else if (word == "--pictures") {
+            arguments.picture_dir = value();
+        } else if (word == "--language") {
+            arguments.language = value();
         } else if (word == "--seed") {
             arguments.seed = whole_number(word, value());
         } else if (word.starts_with('-') || !arguments.script.empty()) {
@@ -71,6 +77,8 @@ int run(const Arguments& arguments) {
         return 0;
     }
     Playtest game(arguments.save_dir, arguments.seed);
+    game.picture_dir = arguments.picture_dir;
+    game.language = arguments.language;
     if (arguments.script.empty()) return run_commands(game, std::cin, "");
     std::ifstream script(arguments.script);
     if (!script) throw std::runtime_error("cannot read " + arguments.script);

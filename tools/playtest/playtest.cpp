@@ -76,6 +76,7 @@ void Playtest::launch_empty() {
 }
 
 void Playtest::launch() {
+    if (!language.empty()) given("lan", language);
     launch_empty();
     set_up_stage(stage());
     SoundManager* sounds = SoundManager::GetInstance();

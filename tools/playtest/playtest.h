@@ -25,6 +25,10 @@ public:
     float frame_seconds = 1.0f / 60;
     // Looks over the texts several times a second, to catch one that overflows only for a moment. It costs time.
     bool watches_texts = true;
+    // When set, every launch is in this language, whatever the save says.
+    std::string language;
+    // Where the command `view` leaves its pictures.
+    std::optional<std::filesystem::path> picture_dir;
 
     // While the game is not running: stores a value under its save key.
     void given(const std::string& key, const std::string& value);
