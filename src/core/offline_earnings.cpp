@@ -24,7 +24,7 @@ constexpr double kLongestPaidAbsence = 3'600;
 
 BigInt income_per_minute() {
     BigInt income;
-    for (int slot = 0; slot < 12; ++slot) {
+    for (int slot = 0; slot < kFisherCount; ++slot) {
         if (!GameVar.active(slot)) continue;
         const std::size_t hat_level = GameVar.Fisher_Hat_LV[slot];
         const float hat = hat_level < GameVar.HatMoneyBonus.size() ? GameVar.HatMoneyBonus[hat_level] : 0;

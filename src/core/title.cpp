@@ -86,10 +86,10 @@ Routine Title::leave() {
 }
 
 void Title::hide_title() {
-    alpha_ -= 7;
-    if (alpha_ <= 10) alpha_ = 0;
-    title_bg->color = Color::bytes(255, 255, 255, alpha_);
-    if (alpha_ > 0) return;
+    _color.a -= 7;
+    if (_color.a <= 10) _color.a = 0;
+    title_bg->color = Color::bytes(_color.r, _color.g, _color.b, _color.a);
+    if (_color.a > 0) return;
     cancel_call(&Title::hide_title);
     finish();
 }

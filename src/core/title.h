@@ -45,10 +45,11 @@ private:
     void finish();
     Object* logo() const;
 
-    static constexpr int kFirstAlpha = 177;
     Handle<UIManager> aUIManager;
     bool isStarted = false;
-    int alpha_ = kFirstAlpha;
+    struct {
+        int r = 255, g = 255, b = 255, a = 177;
+    } _color;  // of the background while it fades
 };
 
 // Flies a logo or the start prompt off the screen: a little way back, then away.

@@ -1,6 +1,7 @@
 // The scene's services: texts, the game manager, and the effects with their toast.
 #include "core/fx/effect_manager.h"
 #include "core/game_manager.h"
+#include "core/save_routine.h"
 #include "core/text/localization.h"
 #include "engine/animator.h"
 #include "scene/builders.h"
@@ -29,6 +30,7 @@ void build_toast(Object& toast) {
 void build_services(GameScene& scene) {
     scene.add_manager<LocalizationManager>("localization");
     scene.add_manager<GameManager>("gamemanager");
+    scene.add_manager<SaveRoutine>("save_routine");
     auto& effects = scene.add_manager<Effect_manager>("effect_manager");
     effects.object().order = kEffectOrder;
     effects.UIMessage_pref = {"UIMessage", build_toast};

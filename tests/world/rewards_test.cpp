@@ -106,6 +106,7 @@ TEST_F(Rewards, TheMotorBoatPaysItsFeeOnceAndComesBackOnlyLater) {
 TEST_F(Rewards, TheTreasureShipDropsAChestAndTwoPearls) {
     begin_idle();
     Object& ship = *the<see_obj>().bomul_sheep;
+    const float lane = ship.position.y;
     wait_for(ship, 100);
     run("press pearl_sheep\nexpect PEARL 18\npress bomul_sheep\nexpect JEWEL 5\nwait 0.75\npress OnClickClose\nwait "
         "0.1");
@@ -113,6 +114,7 @@ TEST_F(Rewards, TheTreasureShipDropsAChestAndTwoPearls) {
     run("wait 10\nexpect PEARL 22\nexpect JEWEL 5");
 
     game.wait(30);
+    EXPECT_EQ(ship.position.y, lane) << "its rocking must not add up from pass to pass";
     wait_for(ship, 100);
     EXPECT_TRUE(find_first<bomulbox>());
     game.wait(20);

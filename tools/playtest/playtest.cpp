@@ -6,6 +6,7 @@
 #include "core/integrity_store.h"
 #include "core/save_table.h"
 #include "core/settings_file.h"
+#include "core/text/localization.h"
 #include "core/title.h"
 #include "engine/defects.h"
 #include "engine/input.h"
@@ -25,6 +26,15 @@ std::filesystem::path make_temporary_folder() {
     std::string name = std::filesystem::temp_directory_path() / "pearl-pier-XXXXXX";
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
     return name;
+}
+
+void report_missing_sound(std::string_view name) {
+    report_defect("missing sound " + std::string(name));
+}
+
+// A key without Korean in it, such as a number or "???", reads the same in every language.
+void report_missing_translation(std::string_view key) {
+    if (has_hangul(key)) report_defect("missing translation of " + std::string(key));
 }
 
 }  // namespace
@@ -79,13 +89,18 @@ void Playtest::launch() {
     if (!language.empty()) given("lan", language);
     launch_empty();
     set_up_stage(stage());
+    const auto run_until = [this](const auto& is_reached) {
+        while (!is_reached()) {
+            if (frame_count() > 100) throw std::runtime_error("the title did not come up");
+            frames(1);
+        }
+    };
     SoundManager* sounds = SoundManager::GetInstance();
-    sounds->unknown_sound.subscribe(*sounds,
-                                    [](std::string_view name) { report_defect("missing sound " + std::string(name)); });
-    for (const Title* title = nullptr; !title || !title->LOAD; title = find_first<Title>()) {
-        if (frame_count() > 100) throw std::runtime_error("the title did not come up");
-        frames(1);
-    }
+    sounds->unknown_sound.subscribe(*sounds, report_missing_sound);
+    run_until([] { return find_first<Title>() != nullptr; });
+    LocalizationManager* texts = LocalizationManager::Instance;
+    texts->unknown_key.subscribe(*texts, report_missing_translation);
+    run_until([] { return find_first<Title>()->LOAD; });
 }
 
 void Playtest::quit() {

@@ -7,6 +7,7 @@
 #include "engine/graphics/survey.h"
 #include "engine/graphics/text.h"
 #include "engine/physics.h"
+#include "engine/unicode.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_list.h"
 
@@ -111,6 +112,10 @@ Vec2 reach_for(const std::string& target) {
         if (trouble.empty()) return screen_area(*collider).centre();
     }
     throw std::runtime_error(target + " " + trouble);
+}
+
+bool has_hangul(std::string_view text) {
+    return std::ranges::any_of(decode_utf8(text), [](char32_t letter) { return letter >= U'가' && letter <= U'힣'; });
 }
 
 }  // namespace pier

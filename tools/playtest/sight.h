@@ -22,4 +22,6 @@ std::vector<Sighting> pressable_things();
 // Where to tap to press a target, after scrolling its list to it. Throws std::runtime_error saying why it cannot be.
 Vec2 reach_for(const std::string& target);
 
+bool has_hangul(std::string_view text);
+
 }  // namespace pier

@@ -15,7 +15,9 @@ void LocalizationManager::on_create() {
 
 std::string LocalizationManager::GetText(std::string_view key) const {
     const auto entry = localizedText.find(key);
-    return std::string(entry == localizedText.end() ? key : entry->second);
+    if (entry != localizedText.end()) return std::string(entry->second);
+    unknown_key.raise(key);
+    return std::string(key);
 }
 
 void LocalizationManager::SetLanguage() {

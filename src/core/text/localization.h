@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "core/text/text_tables.h"
-#include "engine/component.h"
+#include "engine/event.h"
 
 namespace pier {
 
@@ -16,6 +16,8 @@ public:
 
     // The key itself when the table has no entry for it.
     std::string GetText(std::string_view key) const;
+    // Such a key is shown without complaint; the playtest tool listens here to catch it.
+    Event<std::string_view> unknown_key;
 
     // Loads the table of `GameVar.lan`; anything but Korean and Japanese is English.
     void SetLanguage();

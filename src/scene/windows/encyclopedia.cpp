@@ -63,7 +63,7 @@ void build_encyclopedia(GameScene& scene) {
     hub.pop_dogam = window.root;
     pop_dogam& book = window.root.add<pop_dogam>();
 
-    const Tabs tabs = add_tabs(window.body, "dogam", kFillBoth, {"모든 물고기", "희귀어"});
+    const Tabs tabs = add_tabs(window.body, "dogam", kFillBoth, {"모든 물고기", "???"});
     tabs.add_header<pop_1_button>();
     add_help_mark(window.body, ACTION(book, q_mark_1));
     add_help_mark(window.body, ACTION(book, q_mark_2));

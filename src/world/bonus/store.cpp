@@ -62,7 +62,7 @@ BigInt pop_5_jehwa::GetRubyExchangePearl(int type) {
 
 BigInt pop_5_jehwa::GetTotalPearlPerHour() {
     BigInt total;
-    for (int slot = 0; slot < 12; ++slot) {
+    for (int slot = 0; slot < kFisherCount; ++slot) {
         if (!GameVar.active(slot)) continue;
         const float catches = 3600 / std::max(GameVar.characterGageTimes[slot], 0.5f);
         const auto pearls = static_cast<float>(GameVar.GetFisherBasePearl(slot) + GameVar.GetFisherPearlBonus(slot));

@@ -22,6 +22,8 @@ void CloudMover::step() {
 }
 
 void CloudMover::leave() {
+    // A rocking ship strays a little on every pass; over a day that would add up and run it aground.
+    object().position.y = lane_;
     if (useInternalRespawn) start_routine(re_enter());
     if (!useInternalRespawn || object().name == "gift_sheep") object().set_active(false);
     show_wake(false);
@@ -29,10 +31,9 @@ void CloudMover::leave() {
 
 Routine CloudMover::re_enter() {
     isWaiting = true;
-    const float y = object().position.y;
     object().position.x = leftLimit - 5;
     co_await Seconds(respawnDelay);
-    object().position = {rightLimit, y};
+    object().position.x = rightLimit;
     hasPlayedSound = isWaiting = false;
     EnableEffect();
 }

@@ -22,6 +22,7 @@ public:
     void EnableEffect();
 
 private:
+    void on_enable() override { lane_ = object().position.y; }
     void step() override;
     void leave();
     Routine re_enter();
@@ -29,6 +30,7 @@ private:
 
     bool hasPlayedSound = false;
     bool isWaiting = false;
+    float lane_ = 0;
 };
 
 }  // namespace pier
