@@ -1,5 +1,6 @@
 #include "fishing/gear_shop.h"
 
+#include "buildings/payment.h"
 #include "core/game_var.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
@@ -90,7 +91,7 @@ void pop_2::PlayFlyEffect(const std::string& iconSprite, const Object& startPos)
 void pop_2::CheckAllComplete() {
     if (has_last_signboard()) return show_last_stage();
     const int stage = GameVar.GANPAN_LV;
-    offer_next_stage("thumb_ganpan_", stage, kSignboardNames[stage - 1], total_remodeling_price[stage - 1]);
+    offer_next_stage("ganpan_", stage, kSignboardNames[stage - 1], total_remodeling_price[stage - 1]);
     bonus_txt->set_text("+" + std::to_string(UIManager::get_plus_jinju_for_ganpan() + 1));
 }
 

@@ -74,13 +74,18 @@ TEST_F(FactoryLine, BoxUpStacksCountBoxByBox) {
     EXPECT_EQ(GameVar.factoryCargoCounts[0], 20);
 }
 
-TEST_F(FactoryLine, TheLostBoxNoticeWaitsForAnOpenDialogueAndShowsOnce) {
+TEST_F(FactoryLine, TheLostBoxNoticeWaitsForADialogueOrAFightAndShowsOnce) {
     begin(one_worker + small_fish(50));
     the<UIManager>().show_dialog(1016);
     run("wait 10");
     EXPECT_EQ(dialogue(), 1016);
     EXPECT_FALSE(GameVar.FIRST_BOX_DESTROY);
-    run("talk\nwait 5");
+    run("talk");
+    the<fisher_manager>().isBossMode = true;
+    run("wait 10");
+    EXPECT_EQ(dialogue(), -1);
+    the<fisher_manager>().isBossMode = false;
+    run("wait 5");
     EXPECT_EQ(dialogue(), 1005);
     run("talk\nwait 10\nexpect FIRST_BOX_DESTROY 1\nexpect factoryCargoCounts0 0");
     EXPECT_EQ(dialogue(), -1);

@@ -101,46 +101,43 @@ TEST_F(HouseTest, EachGateRefusesWithItsOwnMessageAndTakesNothing) {
     }
 }
 
-TEST_F(HouseTest, RequiredFacilitiesHoldTheWorkUp) {
+TEST_F(HouseTest, EachRequiredFacilityOpensItsOwnGate) {
     const struct {
         int tab;
-        std::string target;
-        int facility;
-        bool& (GameState::*built)(int);
-        int floor;
-    } cases[] = {{1, "BuildFloor2", 51, &GameState::house_built, 2},
-                 {2, "BuildFloor2", 52, &GameState::factory_built, 2},
-                 {2, "BuildFloor3", 53, &GameState::factory_built, 3},
-                 {2, "BuildFloor4", 55, &GameState::factory_built, 4}};
-    begin(house_of(1) + "given FACTORY_1F 1");
-    GameVar.SISUL_OWNED[50] = true;
+        std::string work;
+        int dialogue;
+        std::string key, value_when_done;
+    } gates[] = {{1, "BuildFloor2", 1021, "FLOOR_2F", "1"},
+                 {2, "BuildFloor2", 1022, "FACTORY_2F", "1"},
+                 {2, "BuildFloor3", 1023, "FACTORY_3F", "1"},
+                 {2, "BuildFloor4", 1024, "FACTORY_4F", "1"},
+                 {2, "RemodelFloor4", 1027, "F4_LV_F", "3"}};
+    begin(house_of(1) + "given FACTORY_1F 1\ngiven SISUL_50 1");
     GameVar.f2Count = GameVar.f2Count_f = GameVar.f3Count_f = GameVar.f4Count_f = FloorTab::MAX_FILL;
-    const auto expect_refusal = [&](const std::string& target) {
+    int facility = 1;
+    for (const auto& gate : gates) {
+        SCOPED_TRACE(gate.dialogue);
+        if (gate.work == "RemodelFloor4") {
+            // The first table needs no smokestack.
+            open_tab(2);
+            EXPECT_EQ(cost_of("RemodelFloor4"), 4 * balance::kFactoryRemodelBase[3]);
+            run("wait 2");
+            EXPECT_TRUE(stage().find_named("table_4_1"));
+            EXPECT_FALSE(stage().find_named("table_4_2"));
+        }
+        const std::string before = run("get " + gate.key);
+        open_tab(gate.tab);
         run("sounds");
-        EXPECT_EQ(cost_of(target), 0);
+        EXPECT_EQ(cost_of(gate.work), 0);
+        EXPECT_EQ(find_first<pop_convers>()->convers_sort, gate.dialogue);
         run("hear fail\nwait 0.5\ntalk\nwait 0.5");
-    };
-    for (const auto& work : cases) {
-        SCOPED_TRACE(work.facility);
-        open_tab(work.tab);
-        expect_refusal(work.target);
-        EXPECT_FALSE((GameVar.*work.built)(work.floor));
+        EXPECT_EQ(run("get " + gate.key), before);
 
-        GameVar.SISUL_OWNED[work.facility] = true;
-        open_tab(work.tab);
-        run("press " + work.target + "\nwait 9");
-        EXPECT_TRUE((GameVar.*work.built)(work.floor));
-        while (pop_convers::is_main_window_open()) run("talk\nwait 3");
+        run("press pop_4_show\nwait 0.4\npress OnBtn2Click\npress buy_bupyo_" + std::to_string(++facility) +
+            "\nwait 3");
+        open_tab(gate.tab);
+        run("press " + gate.work + "\nwait 6\nexpect " + gate.key + " " + gate.value_when_done);
     }
-
-    open_tab(2);
-    EXPECT_EQ(cost_of("RemodelFloor4"), 4 * balance::kFactoryRemodelBase[3]);
-    run("wait 4");
-    EXPECT_TRUE(stage().find_named("table_4_1"));
-    EXPECT_FALSE(stage().find_named("table_4_2"));
-    open_tab(2);
-    expect_refusal("RemodelFloor4");
-    EXPECT_EQ(GameVar.F4_LV_F, 2);
 }
 
 TEST_F(HouseTest, RemodelStepsLandTheirPartsAndSpeedTheFloorUpForGood) {

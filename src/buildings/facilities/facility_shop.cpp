@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "buildings/facilities/facility_placer.h"
+#include "buildings/payment.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "engine/graphics/sprite.h"
@@ -52,24 +53,23 @@ void pop_4::count_sisul() {
 }
 
 void pop_4::refresh_row(int index) {
-    const Facility& facility = kFacilities[index];
     const Row& row = rows[index];
     const bool owned = GameVar.SISUL_OWNED[index];
     row.price_panel->set_active(!owned);
-    row.name->set_text(owned ? tr(facility.name_key) : "???");
-    row.site->set_text(site_text(facility));
+    row.name->set_text(owned ? tr(sisul_name(index)) : "???");
+    row.site->set_text(site_text(kFacilities[index]));
 
     const auto& card = GameVar.SISUL_SELECTED_ABILITY[index];
     row.owned_panel->set_active(owned && card);
     if (!owned) {
-        row.price->set_text(GameVar.GetGoldText(facility.price));
-        row.buy_button->color = price_tint(GameVar.COIN >= facility.price);
+        row.price->set_text(GameVar.GetGoldText(sisul_price(index)));
+        row.buy_button->color = price_tint(GameVar.COIN >= sisul_price(index));
         return;
     }
     row.bg->color = buy_bg;
     row.item->color = clear;
     if (!card) return;
-    row.ability_icon->set_sprite(ability_sprite(card->type));
+    row.ability_icon->set_sprite(GetSprite(ability_sprite(card->type)));
     row.avil->set_text(stored_card_text(*card, level_reached_by(index)));
 }
 
@@ -97,14 +97,11 @@ void pop_4::ShowMsg(std::string_view message) {
 }
 
 void pop_4::sisul_buy(int index) {
-    const BigInt price = kFacilities.at(index).price;
-    const FacilitySlot previous = kFacilities[index].previous;
+    const FacilitySlot previous = kFacilities.at(index).previous;
     if (GameVar.SISUL_OWNED[index] || !CheckFloorCondition(index)) return;
     if (previous != kNoFacility && !GameVar.SISUL_OWNED[previous]) return ShowMsg("이전 시설을 먼저 구매하세요");
-    if (GameVar.COIN < price) return ShowMsg("돈이 부족합니다");
+    if (!pay_coins(sisul_price(index))) return;
 
-    GameVar.COIN -= price;
-    aUIManager->SetCoin();
     sisul_manager& placer = *sisul_manager::Instance;
     placer.BuySisul(index);
     GameVar.selected_index_sisul = index;

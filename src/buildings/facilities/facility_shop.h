@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "buildings/facilities/facility_list.h"
+#include "engine/graphics/sprite_list.h"
 #include "ui/hud/sliding_panel.h"
 
 namespace pier {
@@ -12,7 +13,7 @@ class Image;
 class Text;
 class UIManager;
 
-class pop_4 : public SlidingPanel {
+class pop_4 : public SlidingPanel, public SpriteList {
 public:
     struct Row {
         Handle<Image> bg, item;
@@ -31,6 +32,9 @@ public:
     Handle<Image> progress;
     Color buy_bg{0.94509804f, 0.9843137f, 0.9490196f, 1};
     Color clear = kWhite;
+
+    static std::string_view sisul_name(int index) { return kFacilities.at(index).name_key; }
+    static std::int64_t sisul_price(int index) { return kFacilities.at(index).price; }
 
     void sisul_buy(int index);
     void count_sisul();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "buildings/factory/factory_manager.h"
+#include "buildings/payment.h"
 #include "core/game_var.h"
 #include "core/numbers.h"
 #include "engine/graphics/sprite.h"
@@ -114,24 +115,20 @@ void pop_3_library::refresh_systems() {
 
 void pop_3_library::UpgradeFreezer() {
     if (GameVar.LV_FISH_BAG >= kTopFreezerLevel) return refuse("최고 레벨입니다!");
-    if (GameVar.COIN < cost_freezer) return refuse("돈이 부족합니다");
+    if (!pay_coins(cost_freezer)) return;
     play("success");
-    GameVar.COIN -= cost_freezer;
     ++GameVar.LV_FISH_BAG;
     aUIManager->SetStorage();
-    aUIManager->SetCoin();
     refresh_capacities();
 }
 
 void pop_3_library::UpgradeFactoryStorage() {
     if (!GameVar.FACTORY_1F_PASS) return refuse("공장 창고가 없습니다");
     if (GameVar.LV_CARGO >= kTopCargoLevel) return refuse("최고 레벨입니다!");
-    if (GameVar.COIN < cost_cargo) return refuse("돈이 부족합니다");
+    if (!pay_coins(cost_cargo)) return;
     play("success");
-    GameVar.COIN -= cost_cargo;
     ++GameVar.LV_CARGO;
     find_tagged<factory_manager>("factory_manager")->RefreshAllCargoUI();
-    aUIManager->SetCoin();
     refresh_capacities();
 }
 

@@ -34,11 +34,6 @@ const Destination& destination(int place) {
 
 }  // namespace
 
-std::string pop_3_bg::GetSprite(const std::string& name) const {
-    const auto found = ItemSprite.find(name);
-    return found == ItemSprite.end() ? "" : found->second;
-}
-
 void pop_3_bg::RefreshBGUI() {
     if (GameVar.BG_PLACE < 1) return;
     const bool can_move = GameVar.BG_PLACE < kLastPlace;

@@ -1,10 +1,10 @@
 // The place tab of the construction window: two moves, each of which raises every fisher's pearl chance.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "core/big_int.h"
+#include "engine/graphics/sprite_list.h"
 #include "engine/object.h"
 
 namespace pier {
@@ -17,7 +17,8 @@ class UIManager;
 class fish_obj;
 class pop_y_n;
 
-class pop_3_bg : public Component {
+// Its sprites are the previews of the places, by the names of their backdrops.
+class pop_3_bg : public Component, public SpriteList {
 public:
     Handle<UIManager> aUIManager;
     Handle<CameraVerticalDrag> cam;
@@ -25,8 +26,6 @@ public:
     Handle<pop_y_n> popup;
     std::string rubiIcon;
 
-    // The preview sprite of each place, by the name of its backdrop.
-    std::map<std::string, std::string> ItemSprite;
     Handle<Image> bgImage;
     Handle<Text> titleTxt, descTxt, priceTxt;
     Handle<Button> upgradeBtn;
@@ -35,7 +34,6 @@ public:
 
     void OnClickUpgradeBG();
     void RefreshBGUI();
-    std::string GetSprite(const std::string& name) const;
 
 private:
     void on_enable() override { RefreshBGUI(); }

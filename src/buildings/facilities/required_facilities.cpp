@@ -4,6 +4,7 @@
 
 #include "buildings/facilities/facility_placer.h"
 #include "buildings/house/house_manager.h"
+#include "buildings/payment.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "engine/graphics/sprite.h"
@@ -65,10 +66,8 @@ void pop_4_bupyo::buy(std::size_t index) {
         return refuse(facility.missing_floor_key);
     }
     if (index > 0 && !is_owned(index - 1)) return refuse("이전 시설을 먼저 구매하세요");
-    if (GameVar.COIN < facility.price) return refuse("돈이 부족합니다");
+    if (!pay_coins(facility.price)) return;
 
-    GameVar.COIN -= facility.price;
-    aUIManager->SetCoin();
     GameVar.SISUL_OWNED[facility.slot] = true;
     play("success");
     toast(tr("설치완료"));

@@ -1,8 +1,8 @@
 // The four cargo stacks, where boxes wait for a ship.
+#include "buildings/factory/bump.h"
 #include "buildings/factory/factory_manager.h"
 #include "core/game_var.h"
 #include "engine/graphics/text.h"
-#include "engine/tween.h"
 
 namespace pier {
 
@@ -48,10 +48,7 @@ void factory_manager::RefreshAllCargoUI() {
 }
 
 void factory_manager::PunchSign(Object* sign) {
-    if (!sign) return;
-    kill_tweens(*sign);
-    sign->scale = {1, 1};
-    sequence(*sign).append(tween_scale(*sign, 1.2f, 0.1f)).append(tween_scale(*sign, 1, 0.1f).ease(Ease::InQuad));
+    if (sign) bump(*sign, 1.2f);
 }
 
 }  // namespace pier

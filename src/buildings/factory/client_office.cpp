@@ -33,8 +33,8 @@ void pop_company::on_enable() {
     }
 }
 
-void pop_company::SetCompanyBtn(Image& img, bool hasFactory, bool hasCompany) {
-    img.set_sprite(!hasFactory ? "btn_search_com_1" : hasCompany ? "btn_search_com_2" : "btn_search_com");
+void pop_company::SetCompanyBtn(Image& img, bool hasFactory, bool hasCompany) const {
+    img.set_sprite(GetSprite(!hasFactory ? "btn_search_com_1" : hasCompany ? "btn_search_com_2" : "btn_search_com"));
     img.object().find("unlock")->set_active(!hasFactory);
     img.object().find("find")->set_active(hasFactory && !hasCompany);
     img.object().find("ing")->set_active(hasFactory && hasCompany);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/graphics/sprite_list.h"
 #include "engine/object.h"
 
 namespace pier {
@@ -10,7 +11,7 @@ namespace pier {
 class Image;
 class UIManager;
 
-class pop_company : public Component {
+class pop_company : public Component, public SpriteList {
 public:
     // The floors' buttons, each with the children "find", "unlock" and "ing".
     std::array<Handle<Image>, 4> company_imgs;
@@ -22,7 +23,7 @@ public:
     void btn_ending_1();
     void btn_ending_2();
 
-    static void SetCompanyBtn(Image& img, bool hasFactory, bool hasCompany);
+    void SetCompanyBtn(Image& img, bool hasFactory, bool hasCompany) const;
 
 private:
     void on_create() override;

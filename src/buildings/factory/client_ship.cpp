@@ -24,7 +24,7 @@ bool ShipSpawner::HasAnyCargo() const {
 
 Routine ShipSpawner::SpawnLoop() {
     for (;;) {
-        while (fisher_manager::Instance && fisher_manager::Instance->isBossMode) co_await Seconds(1);
+        while (fisher_manager::Instance->isBossMode) co_await Seconds(1);
         co_await Seconds(std::max(300 - GameVar.GetShipDelayReduce(), 5.0f));
         if (!HasAnyCargo()) continue;
 
@@ -90,7 +90,6 @@ void ShipController::fly_box(int floor) {
 }
 
 void ShipController::pay_for_box(int floor) {
-    if (!fisher_manager::Instance) return;
     const BigInt price = GetBoxPrice(floor);
     GameVar.COIN += price;
     aUIManager->SetCoin();

@@ -15,6 +15,8 @@ class UIManager;
 // One visit. The ship may be destroyed at any moment: each box is paid for and taken off its stack in one step.
 class ShipController : public Component {
 public:
+    static constexpr int maxVisualLoad = 12;  // the boxes that a stack can show
+
     Vec2 targetStopPos{};
     Handle<Object> cargoTarget;  // where the boxes fly to
     Template cargoPrefab;

@@ -5,6 +5,7 @@
 #include "core/game_var.h"
 #include "engine/graphics/sprite.h"
 #include "engine/random.h"
+#include "fishing/fisher_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_window.h"
 
@@ -19,6 +20,12 @@ int draw_box_count() {
     const float draw = random_value();
     if (draw < GameVar.BOX_TRIPLE_CHANCE) return 3;
     return draw < GameVar.BOX_TRIPLE_CHANCE + GameVar.BOX_DOUBLE_CHANCE ? 2 : 1;
+}
+
+// The notice of a lost box never replaces another dialogue, or eats the seconds of a test or a fight: the next lost
+// box will show it.
+bool is_player_busy() {
+    return pop_convers::is_main_window_open() || DeliveryTestPopup::isRunning || fisher_manager::Instance->isBossMode;
 }
 
 }  // namespace
@@ -52,8 +59,7 @@ Routine staff_manager::convey(Handle<Object> stack, int floor, int boxes) {
 
     if (IsFactoryPassed(floor)) {
         for (int k = 0; k < boxes; ++k) factory_->AddCargo(floor);
-    } else if (!GameVar.FIRST_BOX_DESTROY && !pop_convers::is_main_window_open() && !DeliveryTestPopup::isRunning) {
-        // The notice never replaces another dialogue or eats a test's seconds: the next lost box will show it.
+    } else if (!GameVar.FIRST_BOX_DESTROY && !is_player_busy()) {
         aUIManager->show_dialog(kLostBoxDialogue);
         GameVar.FIRST_BOX_DESTROY = true;
     }

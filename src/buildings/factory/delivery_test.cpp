@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buildings/factory/bump.h"
 #include "buildings/factory/factory_manager.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
@@ -9,7 +10,6 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "engine/stage.h"
-#include "engine/tween.h"
 #include "ui/hud/ui_manager.h"
 
 namespace pier {
@@ -42,7 +42,7 @@ void DeliveryTestPopup::on_enable() {
     if (is_floor(testFloor)) {
         testTime = 20;
         targetCount = 45 - 5 * testFloor;
-        box_img->set_sprite("pack_" + std::to_string(testFloor));
+        box_img->set_sprite(GetSprite("pack_" + std::to_string(testFloor)));
     }
     StartTest();
 }
@@ -94,10 +94,7 @@ void DeliveryTestPopup::AddCount(int floor) {
     if (!isRunning || floor != testFloor) return;
     play("get_jinju");
     ++currentCount;
-    Object& count = currentTxt->object();
-    kill_tweens(count);
-    count.scale = {1, 1};
-    sequence(count).append(tween_scale(count, 1.3f, 0.1f)).append(tween_scale(count, 1, 0.1f).ease(Ease::InQuad));
+    bump(currentTxt->object(), 1.3f);
     redraw();
 }
 
@@ -130,7 +127,7 @@ void pop_test_get::on_enable() {
     const int floor = GameVar.TEST_SELECT_FLOOR;
     title->set_text(std::to_string(floor) + tr("층 거래처 확보!!"));
     if (!is_floor(floor)) return;
-    reward_img->set_sprite("level_mark_" + std::to_string(floor));
+    reward_img->set_sprite(GetSprite("level_mark_" + std::to_string(floor)));
     content->set_text(tr(kClientTexts[floor - 1]));
 }
 

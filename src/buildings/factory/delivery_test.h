@@ -1,6 +1,7 @@
 // The delivery test, twenty seconds in which a floor must pack enough boxes, and the window that follows a pass.
 #pragma once
 
+#include "engine/graphics/sprite_list.h"
 #include "engine/object.h"
 
 namespace pier {
@@ -11,7 +12,7 @@ class Text;
 class UIManager;
 
 // The test of `GameVar.TEST_SELECT_FLOOR` starts whenever this window is shown.
-class DeliveryTestPopup : public Component {
+class DeliveryTestPopup : public Component, public SpriteList {
 public:
     // Empty until the window is first shown.
     static inline Handle<DeliveryTestPopup> Instance;
@@ -49,7 +50,7 @@ private:
 };
 
 // "Client secured".
-class pop_test_get : public Component {
+class pop_test_get : public Component, public SpriteList {
 public:
     Handle<Image> reward_img;
     Handle<Text> title, content;

@@ -4,6 +4,7 @@
 #include "buildings/facilities/facility_placer.h"
 #include "buildings/factory/factory_manager.h"
 #include "buildings/house/construction_window.h"
+#include "buildings/payment.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "engine/stage.h"
@@ -17,7 +18,8 @@ struct Requirement {
     int dialogue;
 };
 
-constexpr std::optional<Requirement> kToBuild[kFloorCount] = {{}, {{kStatueSlot, 1022}}, {{kPurifierSlot, 1023}}, {{kBlimpSlot, 1024}}};
+constexpr std::optional<Requirement> kToBuild[kFloorCount] = {
+    {}, {{kStatueSlot, 1022}}, {{kPurifierSlot, 1023}}, {{kBlimpSlot, 1024}}};
 // For the second and third table of the top floor.
 constexpr Requirement kToFinishTopFloor{kSmokestackSlot, 1027};
 
@@ -38,7 +40,8 @@ std::string pop_3_factory::fill_obstacle(int floor) const {
 }
 
 void pop_3_factory::build(int floor) {
-    if (const auto& needed = kToBuild[floor - 1]; needed && !require_facility(needed->facility_slot, needed->dialogue)) {
+    if (const auto& needed = kToBuild[floor - 1];
+        needed && !require_facility(needed->facility_slot, needed->dialogue)) {
         return;
     }
     afactory_manager->add_floor();

@@ -1,6 +1,6 @@
 #include "buildings/house/floor_tab.h"
 
-#include "buildings/house/stage_offer.h"
+#include "buildings/payment.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "core/numbers.h"

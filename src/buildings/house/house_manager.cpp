@@ -34,7 +34,7 @@ void house_manager::set_house() {
 
 void house_manager::show_floor(int floor) {
     Sprite& picture = *house_obj[floor - 1];
-    picture.set_sprite("fish_house_" + std::to_string(GameVar.house_level(floor)));
+    picture.set_sprite(GetSprite("fish_house_" + std::to_string(GameVar.house_level(floor))));
     picture.object().parent()->set_active(true);
     if (floor == 1) jetty->set_active(false);
 }
@@ -44,6 +44,7 @@ void house_manager::apply_floor_speed(int floor) {
     const auto& speeds = GameVar.remodeling_lv_adven_auto_up_per;
     const int steps = std::min<int>(GameVar.house_level(floor) - 1, speeds.size());
     afisherManager->floor_speed(floor) = steps > 0 ? speeds[steps - 1] : 1;
+    if (floor == 1) afisherManager->floor1SkillBonus = static_cast<float>(steps) / 10;
 }
 
 int house_manager::top_floor() {
@@ -56,11 +57,11 @@ void house_manager::SetTongAll() {
     for (int slot = 0; slot < std::ssize(tongList); ++slot) SetTongSprite(tongList[slot], slot);
 }
 
-void house_manager::SetTongSprite(Object* bucket, int slot) {
+void house_manager::SetTongSprite(Object* bucket, int slot) const {
     if (!bucket) return;
     const int level = GameVar.Fisher_Tong_LV[slot];
     bucket->set_active(level > 0);
-    if (auto* picture = bucket->get<Sprite>(); picture && level > 0) picture->set_sprite("tong_" + std::to_string(level));
+    if (auto* picture = bucket->get<Sprite>()) picture->set_sprite(GetSprite("tong_" + std::to_string(level)));
 }
 
 void house_manager::cam_force_move(float x, float y) {

@@ -7,6 +7,7 @@
 
 #include "core/pending_purchase.h"
 #include "engine/event.h"
+#include "engine/graphics/sprite_list.h"
 #include "engine/stage.h"
 
 namespace pier {
@@ -24,7 +25,7 @@ inline constexpr std::array kHousePartNames{"badak_1", "gidung", "loof_1", "bada
 inline constexpr float kHouseViewX = -16;
 
 // Tagged "house_manager". Floors count from 1.
-class house_manager : public Component {
+class house_manager : public Component, public SpriteList {
 public:
     Handle<CameraVerticalDrag> cam;
     Handle<Object> build_effect_obj;
@@ -76,7 +77,7 @@ private:
     static int top_floor();
     void show_floor(int floor);
     void apply_floor_speed(int floor);
-    static void SetTongSprite(Object* bucket, int slot);
+    void SetTongSprite(Object* bucket, int slot) const;
 
     void fly_in(HousePartKind kind, int floor);
     void remove_parts();

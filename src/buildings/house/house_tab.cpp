@@ -2,6 +2,7 @@
 #include "buildings/facilities/facility_list.h"
 #include "buildings/house/construction_window.h"
 #include "buildings/house/house_manager.h"
+#include "buildings/payment.h"
 #include "core/game_var.h"
 #include "core/numbers.h"
 #include "core/text/localization.h"
@@ -95,9 +96,9 @@ void pop_3::CheckAllComplete() {
     if (GameVar.F1_LV >= kLastLevel) return show_last_stage();
 
     const int next = GameVar.F1_LV - kFullyRemodelled;
-    offer_next_stage("thumb_fish_house_", GameVar.F1_LV, kStages[next].name, total_remodeling_price[next]);
-    bonus_txt->set_text(tr("전체 낚시꾼 진주획득량") + "\n" + format_number(kStages[next].pearl_bonus * 100, "F0") + "% " +
-                        tr("증가"));
+    offer_next_stage("fish_house_", GameVar.F1_LV, kStages[next].name, total_remodeling_price[next]);
+    bonus_txt->set_text(tr("전체 낚시꾼 진주획득량") + "\n" + format_number(kStages[next].pearl_bonus * 100, "F0") +
+                        "% " + tr("증가"));
 }
 
 void pop_3::total_remodeling() {

@@ -26,7 +26,7 @@ Sprite& house_manager::signboard_picture() const {
 }
 
 void house_manager::show_signboard_stage() {
-    signboard_picture().set_sprite("ganpan_" + std::to_string(GameVar.GANPAN_LV));
+    signboard_picture().set_sprite(GetSprite("ganpan_" + std::to_string(GameVar.GANPAN_LV)));
 }
 
 void house_manager::show_ganpan_name_input() {

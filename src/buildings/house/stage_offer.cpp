@@ -4,8 +4,6 @@
 #include "core/game_var.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
-#include "engine/stage.h"
-#include "ui/hud/ui_manager.h"
 
 namespace pier {
 
@@ -14,8 +12,8 @@ void StageOffer::offer_next_stage(const std::string& picture, int stage, std::st
     offer_obj->set_active(true);
     finished_obj->set_active(false);
     total_remodeling_price_temp = price;
-    remodel_1_img->set_sprite(picture + std::to_string(stage));
-    remodel_2_img->set_sprite(picture + std::to_string(stage + 1));
+    remodel_1_img->set_sprite(GetSprite(picture + std::to_string(stage)));
+    remodel_2_img->set_sprite(GetSprite(picture + std::to_string(stage + 1)));
     build_nameTxt->set_text(tr(name_key));
     totalRemodelingPriceTxt->set_text(GameVar.GetGoldText(price));
     totalRemodelBtn->color = price_tint(GameVar.COIN >= price);
@@ -24,16 +22,6 @@ void StageOffer::offer_next_stage(const std::string& picture, int stage, std::st
 void StageOffer::show_last_stage() {
     offer_obj->set_active(false);
     finished_obj->set_active(true);
-}
-
-bool pay_coins(const BigInt& price) {
-    if (GameVar.COIN < price) {
-        refuse("돈이 부족합니다");
-        return false;
-    }
-    GameVar.COIN -= price;
-    find_tagged<UIManager>("ui_manager")->SetCoin();
-    return true;
 }
 
 }  // namespace pier

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/big_int.h"
+#include "engine/graphics/sprite_list.h"
 #include "engine/object.h"
 
 namespace pier {
@@ -12,7 +13,7 @@ namespace pier {
 class Image;
 class Text;
 
-struct StageOffer {
+struct StageOffer : SpriteList {
     Handle<Object> offer_obj, finished_obj;  // the second takes the place of the first at the last stage
     Handle<Image> remodel_1_img, remodel_2_img;
     Handle<Text> build_nameTxt, bonus_txt, totalRemodelingPriceTxt;
@@ -23,8 +24,5 @@ struct StageOffer {
     void offer_next_stage(const std::string& picture, int stage, std::string_view name_key, const BigInt& price);
     void show_last_stage();
 };
-
-// Takes the coins and redraws the counter, or tells the player that they do not suffice.
-bool pay_coins(const BigInt& price);
 
 }  // namespace pier

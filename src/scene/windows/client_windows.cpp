@@ -35,6 +35,8 @@ void build_client_office(GameScene& scene, UIManager& hub) {
         scene, {.name = "pop_company", .title_key = "거래처", .size = {580, 760}, .close = ACTION(hub, pop_company_x)});
     hub.pop_company = window.root;
     auto& office = window.root.add<pop_company>();
+    office.list_sprite("btn_search_com");
+    office.list_sprites("btn_search_com_", 2);
 
     Object& welcome = add_row(window.body, {kFill, kFill}, {.gap = 14});
     add_picture(welcome, "pic_client", {200, 123});
@@ -56,6 +58,7 @@ void build_delivery_test(GameScene& scene, UIManager& hub) {
     Object& root = add_screen(scene, "pop_test", kWindowOrder);
     hub.pop_test = root;
     auto& test = root.add<DeliveryTestPopup>();
+    test.list_sprites("pack_", 4);
 
     Object& board = add_column(root, {580, 232}, {.gap = 6, .padding = {28, 44, 28, 26}}).pin(kTop, {0, -280});
     wear_skin(board, "ui_window");
@@ -88,6 +91,7 @@ void build_client_secured(GameScene& scene, UIManager& hub) {
     hub.pop_get_test = window.root;
     auto& secured = window.root.add<pop_test_get>();
     secured.title = window.title;
+    secured.list_sprites("level_mark_", 4);
 
     secured.reward_img = add_showcase(window.body, "level_mark_1", {kFill, 220});
     secured.content = add_label(window.body, kFillBoth, centred(23));

@@ -68,7 +68,8 @@ void add_remodel_face(Object& card, FloorTab& tab, const Building& building, int
     row.remodelObj = face;
 
     Object& heading = add_heading(face, building, floor);
-    for (int i = 0; i < building.remodel_steps; ++i) row.lvImgs.emplace_back(add_picture(heading, "ui_badge", {28, 22}));
+    for (int i = 0; i < building.remodel_steps; ++i)
+        row.lvImgs.emplace_back(add_picture(heading, "ui_badge", {28, 22}));
     if (dynamic_cast<pop_3*>(&tab)) {
         row.avil_txt = add_amount(*heading.parent(), "icon_clock", {kFill, 28}, flush_left(19));
     } else {
@@ -101,6 +102,7 @@ void add_whole_house_panel(Object& page, pop_3& tab) {
     Object& panel = add_column(page, kFillBoth);
     panel.set_active(false);
     tab.total_remodeling_build_obj = panel;
+    tab.list_sprites("fish_house_", 8, "thumb_fish_house_");
     Object& bonus = fill_stage_page(panel, tab,
                                     {.title_key = "건물 전체 리모델링",
                                      .verb_key = "리모델링",
@@ -118,13 +120,14 @@ void build_construction_window(GameScene& scene) {
     pop_3& house = panel.add_script<pop_3>();
     panel.add_header<pop_3_button>();
 
-    house.pop_total_build_obj =
-        add_floor_rows(panel.page(1), house,
-                       {"thumb_house_", "층 낚시터", "리모델링", 4, balance::kHouseFillBase, balance::kHouseRemodelBase});
+    house.pop_total_build_obj = add_floor_rows(
+        panel.page(1), house,
+        {"thumb_house_", "층 낚시터", "리모델링", 4, balance::kHouseFillBase, balance::kHouseRemodelBase});
     add_whole_house_panel(panel.page(1), house);
 
-    add_floor_rows(panel.page(2), panel.page(2).add<pop_3_factory>(),
-                   {"thumb_factory_", "층 공장", "작업대 추가", 3, balance::kFactoryFillBase, balance::kFactoryRemodelBase});
+    add_floor_rows(
+        panel.page(2), panel.page(2).add<pop_3_factory>(),
+        {"thumb_factory_", "층 공장", "작업대 추가", 3, balance::kFactoryFillBase, balance::kFactoryRemodelBase});
 }
 
 Object& construction_page(GameScene& scene, int tab) {

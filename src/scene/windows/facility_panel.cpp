@@ -111,6 +111,7 @@ void build_facility_panel(GameScene& scene) {
     const Panel panel = add_panel(scene, 4, {"시설물", "의무시설물"});
     auto& shop = panel.add_script<pop_4>();
     shop.aUIManager = hub;
+    shop.list_sprites("random_avil_", kAbilityTypeCount);
     panel.add_header<pop_1_button>();
     build_shop_page(panel.page(1), shop);
     build_required_page(scene, panel.page(2));

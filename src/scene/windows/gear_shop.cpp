@@ -57,6 +57,7 @@ void add_gear_page(GameScene& scene, Object& page, pop_2& shop) {
 }
 
 void add_signboard_page(Object& page, pop_2& shop) {
+    shop.list_sprites("ganpan_", 6, "thumb_ganpan_");
     Object& bonus = fill_stage_page(page, shop,
                                     {.title_key = "간판 업그레이드",
                                      .verb_key = "간판 교체",

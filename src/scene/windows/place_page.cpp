@@ -18,7 +18,7 @@ void build_place_page(GameScene& scene) {
     scene.link(script.afish_obj);
     scene.link(script.popup);
     script.rubiIcon = "icon_ruby";
-    script.ItemSprite = {{"bg_wide_2", "place_thumb_2"}, {"bg_wide_3", "place_thumb_3"}};
+    script.list_sprites("bg_wide_", 3, "place_thumb_");
 
     Object& card = add_column(page, kFillBoth, {.gap = 8, .padding = {20, 12, 20, 20}});
     wear_skin(card, "ui_card");

@@ -26,8 +26,10 @@ void add_rare_fish_shine(Object& look, float scale) {
     rays.color = Color::hex(0xfff3b0);
     rays.object().scale = Vec2{scale};
     rays.object().add<Motion>([&rays = rays.object()](float seconds) { rays.rotation = seconds * 120; });
-    look.add_child("sparkles").add<Particles>(
-        "ui_sparkle", ParticleRecipe{.count = 6, .loops = true, .speed = {70, 150}, .scale = {0.8f, 0.2f}, .spin = 200});
+    look.add_child("sparkles")
+        .add<Particles>(
+            "ui_sparkle",
+            ParticleRecipe{.count = 6, .loops = true, .speed = {70, 150}, .scale = {0.8f, 0.2f}, .spin = 200});
 }
 
 // Head up out of the water, over at the top of the throw, and thrashing all the way.
@@ -115,7 +117,13 @@ Template money_popup_template() {
                 MoneyPopup& popup = self.add<MoneyPopup>();
                 popup.moneyText = amount.add<Text>("", outlined(29, Color::hex(0xffe95c)));
                 popup.canvasGroup = self;
-                self.add<Motion>([&amount](float seconds) { amount.scale = pop_scale(seconds, 0.2f); });
+                self.add<Motion>([&self, &amount](float seconds) {
+                    // A ship's enlarged amounts come ten a second: each shoots up and away before the next.
+                    const float streamed = self.scale.y > 1 ? seconds : 0;
+                    amount.scale = pop_scale(seconds, 0.2f) * (1 - 0.6f * streamed);
+                    amount.position.y = 58 + 210 * streamed;
+                    amount.alpha = clamp01((0.55f - streamed) / 0.2f);
+                });
             }};
 }
 

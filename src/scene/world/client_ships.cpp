@@ -18,7 +18,7 @@ void build_ship(Object& ship) {
                                   box.add<Sprite>("pack_1");
                               }};
     controller.cargoTarget = ship.add_child("hold", {-42, 70});
-    controller.moneySpawnPos = ship.add_child("money", {-42, 60});
+    controller.moneySpawnPos = ship.add_child("money", {-42, -190});
 
     Object& hull = ship.add_child("hull");
     Object& wake = add_sprite(hull, "ship_wake", {150, -2}).object();

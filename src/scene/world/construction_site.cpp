@@ -21,8 +21,10 @@ struct Puff {
 };
 
 constexpr Puff kPuffs[] = {
-    {"build_cloud_1", {-140, -45}, "build_nail", Tool::Hammer}, {"build_cloud_2", {135, 55}, "build_brick", Tool::Hammer},
-    {"build_cloud_3", {0, 0}, "build_star", Tool::None},        {"build_cloud_1", {140, -50}, "build_plank", Tool::Saw},
+    {"build_cloud_1", {-140, -45}, "build_nail", Tool::Hammer},
+    {"build_cloud_2", {135, 55}, "build_brick", Tool::Hammer},
+    {"build_cloud_3", {0, 0}, "build_star", Tool::None},
+    {"build_cloud_1", {140, -50}, "build_plank", Tool::Saw},
     {"build_cloud_2", {-130, 60}, "build_plank", Tool::Saw},
 };
 
@@ -84,6 +86,13 @@ Object& add_build_effect(Object& parent) {
     int number = 0;
     for (const Puff& puff : kPuffs) add_puff(site, ++number, puff);
     return site;
+}
+
+Template dust_template(const char* sprite) {
+    return {"dust", [sprite](Object& puff) {
+                puff.order = kEffectOrder;
+                puff.add<Sprite>(sprite);
+            }};
 }
 
 Template firework_template() {

@@ -9,6 +9,9 @@ namespace pier {
 // which belongs 105 above the middle of the floor's plate.
 Object& add_build_effect(Object& parent);
 
+// One puff of the dust that a drop-in raises.
+Template dust_template(const char* sprite);
+
 // One rocket's burst, which removes itself.
 Template firework_template();
 

@@ -8,6 +8,7 @@
 #include "scene/builders.h"
 #include "scene/kit/decor.h"
 #include "scene/kit/widgets.h"
+#include "scene/world/construction_site.h"
 #include "world/camera/camera_controller.h"
 #include "world/scenery/buoys.h"
 
@@ -126,10 +127,7 @@ constexpr Stand kRequiredStands[] = {
 void make_placeable(Object& object, float dust_range) {
     auto& drop = object.add<sisulmul_outside>();
     drop.dustRange = dust_range;
-    drop.dustPrefab = {"dust", [](Object& puff) {
-                           puff.order = kEffectOrder;
-                           puff.add<Sprite>("facility_dust");
-                       }};
+    drop.dustPrefab = dust_template("facility_dust");
 }
 
 Object& add_facility(Object& parent, std::string_view name, const Stand& stand, int order) {

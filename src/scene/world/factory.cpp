@@ -1,4 +1,5 @@
 // The factory building: four floors under one roof, their cargo racks and the signboards.
+#include "buildings/factory/client_ship.h"
 #include "buildings/factory/factory_manager.h"
 #include "buildings/factory/factory_outside.h"
 #include "core/game_var.h"
@@ -15,7 +16,6 @@ namespace {
 // The manager's own place; the heights of its build effect count from here.
 constexpr Vec2 kManagerPosition{797, 680};
 constexpr float kRackX = 293;
-constexpr int kBoxesOnShow = 12;
 
 Vec2 storey_position(int floor) {
     return kFactoryBase - kManagerPosition + Vec2{0, kStoreyHeight * static_cast<float>(floor - 1)};
@@ -25,10 +25,7 @@ void let_drop_in(Object& object, int puffs, float range) {
     auto& drop = object.add<factory_outside>();
     drop.dustCount = puffs;
     drop.dustRange = range;
-    drop.dustPrefab = {"dust", [](Object& puff) {
-                           puff.order = kEffectOrder;
-                           puff.add<Sprite>("build_dust");
-                       }};
+    drop.dustPrefab = dust_template("build_dust");
     object.set_active(false);
 }
 
@@ -50,7 +47,7 @@ void add_delivery_area(Object& storey, int floor, factory_manager& factory) {
 
     CargoData& cargo = factory.cargos[floor - 1];
     cargo.cargoParent = area.add_child("boxes");
-    for (int k = 0; k < kBoxesOnShow; ++k) {
+    for (int k = 0; k < ShipController::maxVisualLoad; ++k) {
         add_sprite(*cargo.cargoParent, "pack_" + std::to_string(floor), {k % 2 ? 20 : -20, 32 + 26.6f * (k / 2)});
     }
     cargo.sign = add_sprite(area, "cargo_sign", {-2, 232}).object();
@@ -83,6 +80,14 @@ Object& add_signboards(Object& building) {
         add_signboard(name, floor);
         if (floor < kFloorCount) add_signboard(name + "_up", floor + 1);
     }
+    // They ride on the roof of the top floor while that falls and squashes.
+    building.add<Motion>([&building, &signboards](float) {
+        for (int floor = 1; floor <= kFloorCount; ++floor) {
+            const Object& storey = *building.find(std::to_string(floor) + "f_obj");
+            if (!storey.is_active()) break;
+            signboards.position.y = storey.position.y - storey_position(floor).y + kStoreyHeight * (storey.scale.y - 1);
+        }
+    });
     return signboards;
 }
 

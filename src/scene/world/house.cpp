@@ -2,8 +2,10 @@
 #include "buildings/house/house_manager.h"
 #include "buildings/house/house_part.h"
 #include "buildings/house/signboard.h"
+#include "core/game_var.h"
 #include "engine/animator.h"
 #include "engine/graphics/particles.h"
+#include "engine/tween.h"
 #include "scene/builders.h"
 #include "scene/kit/widgets.h"
 #include "scene/world/construction_site.h"
@@ -48,15 +50,16 @@ Sprite& add_floor(Object& house, int floor) {
 void add_celebration(house_manager& house) {
     Object& source = house.object().add_child("confetti");
     source.order = kEffectOrder;
-    auto& confetti = source.add<Particles>("firework_confetti", ParticleRecipe{.count = 36,
-                                                                               .life = 1.1f,
-                                                                               .area = {420, 80},
-                                                                               .spread = 45,
-                                                                               .speed = {160, 380},
-                                                                               .gravity = 620,
-                                                                               .scale = {1.2f, 0.7f},
-                                                                               .spin = 600,
-                                                                               .tints = {kCoral, kGold, kMint, kWhite}});
+    auto& confetti =
+        source.add<Particles>("firework_confetti", ParticleRecipe{.count = 36,
+                                                                  .life = 1.1f,
+                                                                  .area = {420, 80},
+                                                                  .spread = 45,
+                                                                  .speed = {160, 380},
+                                                                  .gravity = 620,
+                                                                  .scale = {1.2f, 0.7f},
+                                                                  .spin = 600,
+                                                                  .tints = {kCoral, kGold, kMint, kWhite}});
     confetti.plays_when_enabled = false;
     house.floor_finished.subscribe(confetti, [&confetti](int floor) {
         confetti.object().set_world_position(kPlates[floor - 1] + Vec2{0, 170});
@@ -65,7 +68,7 @@ void add_celebration(house_manager& house) {
 }
 
 struct PartLook {
-    float above_plate;               // of its pivot
+    float above_plate;                // of its pivot
     std::array<float, 4> shift = {};  // by floor: lays the picture exactly over the finished floor's
     int awning_level = 0;
 };
@@ -111,6 +114,23 @@ Object& add_signboard(Object& house) {
     return board;
 }
 
+// The signboard is moved up as soon as a floor's dust has cleared, before there is a roof to stand on. It stays out of
+// sight until the floor is finished, and then springs up.
+void let_signboard_wait_for_roof(house_manager& house) {
+    Object& board = *house.ganpan_obj;
+    board.parent()->add<Motion>([&house, &board](float) {
+        const int floor = house.cunstruct_floor;
+        const bool is_rising =
+            floor > 0 && GameVar.house_built(floor) && !house.house_obj[floor - 1]->object().is_active_in_hierarchy();
+        board.alpha = is_rising ? 0 : 1;
+    });
+    house.floor_finished.subscribe(house, [&board](int) {
+        if (board.alpha > 0) return;
+        board.scale = {0, 0};
+        tween_scale(board, 1, 0.35f).ease(Ease::OutBack);
+    });
+}
+
 }  // namespace
 
 void build_house(GameScene& scene) {
@@ -118,6 +138,9 @@ void build_house(GameScene& scene) {
     Object& root = house.object();
     root.position = kHouseOrigin;
     root.order = kBuildingOrder;
+    house.list_sprites("fish_house_", 8);
+    house.list_sprites("tong_", 4);
+    house.list_sprites("ganpan_", 6);
 
     add_sprite(root, "house_stilts", kPlates[0] - kHouseOrigin);
     house.jetty = add_sprite(root, "house_jetty", kPlates[0] - kHouseOrigin).object();
@@ -132,6 +155,7 @@ void build_house(GameScene& scene) {
     }
 
     house.ganpan_obj = add_signboard(root);
+    let_signboard_wait_for_roof(house);
     house.build_effect_obj = add_build_effect(root);
     for (std::size_t kind = 0; kind < kHousePartNames.size(); ++kind) house.part_templates[kind] = part_template(kind);
     house.explosionPrefab = firework_template();
