@@ -128,6 +128,21 @@ TEST_F(Rewards, TheTreasureShipDropsAChestAndTwoPearls) {
     EXPECT_FALSE(find_first<bomulbox>() || find_first<pearl>());
 }
 
+TEST_F(Rewards, ARewardThatArrivesDuringABonusKeepsTheWindowAndItsOwnBonus) {
+    begin_idle();
+    the<UIManager>().pop_biyong_show("crystal");
+    game.frames(2);
+    const Vec2 burst = stage().find_named("icon_ruby(Clone)")->world_position();
+    EXPECT_NEAR(burst.x, kScreenSize.x / 2, 70) << "the rubies burst from beside the amount";
+
+    run("wait 1.1\npress OnAdsbtn\nwait 0.2");
+    the<UIManager>().pop_biyong_show("boat");
+    const BigInt fee = GameVar.COIN;
+    run("wait 3\npress OnAdsbtn\nwait 2\nexpect JEWEL 25");
+    EXPECT_EQ(GameVar.COIN - fee, pop_5_jehwa::GetRubyExchange(1) / 12);
+    EXPECT_FALSE(GameVar.POP_UP);
+}
+
 TEST_F(Rewards, TheExchangeChargesOnlyWhatCanBePaid) {
     begin_idle("given JEWEL 300");
     const BigInt coins = fisher_manager::Instance->GetAllFisherExpectedMoney() * 500;

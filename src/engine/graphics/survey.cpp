@@ -56,9 +56,13 @@ std::vector<Shown> survey(bool interface_only) {
     return found;
 }
 
-void draw_stage() {
+void pose_stage() {
     arrange_layouts();
     roster.run_poses();
+}
+
+void draw_stage() {
+    pose_stage();
     Renderer& renderer = *services.renderer;
     const Affine view = camera_view();
     for (const Shown& shown : survey()) {

@@ -22,6 +22,9 @@ struct Shown {
 // The active objects that have a component or block the pointer.
 std::vector<Shown> survey(bool interface_only = false);
 
+// Puts everything where the next picture will show it, for a script that needs the place of a posed object.
+void pose_stage();
+
 // Poses and draws all that is on show.
 void draw_stage();
 

@@ -74,12 +74,12 @@ void add_hanging_float(Object& frame, Env& env) {
 
 void build_settings_window(GameScene& scene) {
     UIManager& hub = scene.the<UIManager>();
-    const Window window = add_window(scene, {"pop_env", "설정", {540, 630}, ACTION(hub, pop_env_x)});
+    const Window window = add_window(scene, {"pop_env", "환경설정", {540, 630}, ACTION(hub, pop_env_x)});
     hub.pop_env = window.root;
     Env& env = window.root.add<Env>();
 
     add_language_choices(add_section(window.body, "icon_language", "언어"), env);
-    add_music_slider(add_section(window.body, "icon_music", "배경음악"));
+    add_music_slider(add_section(window.body, "icon_music", "배경음"));
     Object& sounds = add_section(window.body, "icon_sound", "효과음");
     env.check_1 = add_sound_choice(sounds, env, 1, "켜기");
     env.check_2 = add_sound_choice(sounds, env, 2, "끄기");
@@ -87,7 +87,7 @@ void build_settings_window(GameScene& scene) {
     Object& links = add_row(window.body, kFillBoth, {.gap = 10});
     add_link(links, "icon_mail", "문의하기", ACTION(env, mail), kSky);
     add_link(links, "icon_forum", "커뮤니티", ACTION(env, cafe), kSky);
-    add_link(links, "icon_leave", "나가기", ACTION(env, Exit_btn), Color::hex(0xffb3a6));
+    add_link(links, "icon_leave", "게임종료", ACTION(env, Exit_btn), Color::hex(0xffb3a6));
     add_hanging_float(window.frame, env);
 }
 

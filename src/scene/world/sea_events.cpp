@@ -15,7 +15,7 @@ namespace {
 
 // Both lanes run clear of the floats above and of the bottom bar below, from beyond one end of the world to the other.
 constexpr float kBoatLane = 235;
-constexpr float kShipLane = 200;
+constexpr float kShipLane = 215;
 
 Object& add_vessel(GameScene& scene, std::string name, float lane, float speed, int order) {
     Object& root = scene.world.add_child(std::move(name), {0, lane});

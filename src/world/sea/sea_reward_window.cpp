@@ -4,6 +4,7 @@
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/survey.h"
 #include "engine/graphics/text.h"
 #include "ui/hud/ui_manager.h"
 
@@ -56,6 +57,9 @@ void pop_biyong::OnRewardComplete() {
 
 Routine pop_biyong::MoneyFlyEffect(bool closes_window) {
     const int opening = openings_;
+    // The icon takes its place beside the amount only once the window is on show.
+    co_await NextFrame();
+    pose_stage();
     const CoinFlight flight{is_boat() ? moneyPrefab : crystalPrefab, is_boat() ? 15 : 5, effectParent,
                             rewardIconImg->object().world_position(),
                             (is_boat() ? targetUI_money : rubiUI_money)->world_position()};
