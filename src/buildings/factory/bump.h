@@ -1,6 +1,7 @@
 // The quick swell with which a counter answers a box.
 #pragma once
 
+#include "engine/object.h"
 #include "engine/tween.h"
 
 namespace pier {
