@@ -21,8 +21,11 @@
 namespace pier {
 namespace {
 
-kim& figure_of(const FisherData& fisher) {
-    return *fisher.characterObj->get<kim>();
+// The whole screen is there to be tapped, and a stray tap must not open a window while the clock runs.
+void show_buttons(UIManager& hub, bool shown) {
+    hub.Set_hadan_btn_ground(shown);
+    hub.Set_hadan_obj(shown);
+    hub.object().find("pop_env_show")->set_active(shown);
 }
 
 // Empties his gauge and lets him stand at ease, with or without his gauge and float.
@@ -83,7 +86,7 @@ Routine fisher_manager::BossStartRoutine() {
         figure_of(*fisher).f_hit(false);
         stand_down(*fisher, false);
     }
-    aUIManager->Set_hadan_btn_ground(false);
+    show_buttons(*aUIManager, false);
     bossInWater->set_active(true);
     co_await ShowBossReadyGo();
 
@@ -186,7 +189,7 @@ void fisher_manager::end_boss_mode() {
     aUIManager->PlayHomeBGM();
     isBossMode = false;
     ahouse_manager->cam_force_move_and_zoom(0, 53, 1);
-    aUIManager->Set_hadan_btn_ground(true);
+    show_buttons(*aUIManager, true);
     if (see_obj* sea_events = find_first<see_obj>()) sea_events->OnBossEnd();
     bring_to_rest(*camRoot);
     afishing_line_manager->ResetAllEndPoint();

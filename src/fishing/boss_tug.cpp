@@ -5,6 +5,7 @@
 #include "core/game_var.h"
 #include "engine/log.h"
 #include "fishing/boss_roster.h"
+#include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
 
 namespace pier {
@@ -16,7 +17,7 @@ constexpr float shakeAmountY = 2, shakeSpeedY = 80;
 }  // namespace
 
 bool BossTugSystem::IsFisherOwned(int slot) {
-    return slot >= 0 && slot < kFisherCount && GameVar.hired(slot);
+    return is_slot(slot) && GameVar.hired(slot);
 }
 
 int BossTugSystem::GetTotalFisherLevel() {

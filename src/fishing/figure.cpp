@@ -47,7 +47,15 @@ constexpr Vec2 kBesideMainCharacter{12, -9};
 
 }  // namespace
 
-std::string figure_name(int slot) {
+bool is_slot(int index) {
+    return index >= 0 && index < kFisherCount;
+}
+
+kim& figure_of(const FisherData& fisher) {
+    return *fisher.characterObj->get<kim>();
+}
+
+std::string figure_name(FisherSlot slot) {
     return slot == 0 ? "kim" : "f_" + std::to_string(slot);
 }
 
@@ -58,7 +66,7 @@ int figure_slot(std::string_view name) {
     return -1;
 }
 
-std::string fishing_point_name(int slot) {
+std::string fishing_point_name(FisherSlot slot) {
     return slot == 0 ? "fishing_point_kim" : figure_name(slot) + "_fishing_point";
 }
 

@@ -14,16 +14,21 @@ class Animator;
 class UIManager;
 class fishing_line_manager;
 class stickman;
+struct FisherData;
+
+// A fisher's place: 0 is the main character's, and there are three to a floor.
+using FisherSlot = int;
+bool is_slot(int index);
 
 // Stands for the mayor wherever a fisher slot is asked for.
 inline constexpr int kMayorIndex = 100;
 
 // The name of a slot's figure and of his line: "kim", "f_1" .. "f_11".
-std::string figure_name(int slot);
+std::string figure_name(FisherSlot slot);
 // The way back; -1 for any other name.
 int figure_slot(std::string_view name);
 // The named point at which a slot fishes.
-std::string fishing_point_name(int slot);
+std::string fishing_point_name(FisherSlot slot);
 // A standing point in the space of the figures' parent.
 std::optional<Vec2> named_point(std::string_view name);
 
@@ -66,6 +71,8 @@ private:
     Routine speak_now_and_then();
 };
 
+kim& figure_of(const FisherData& fisher);
+
 // On the figure's child "stickman".
 class stickman : public Component {
 public:
@@ -83,6 +90,7 @@ public:
     void set_data();
     // A visitor comes from the left, so he looks to the right whichever way his figure is turned.
     void show_as_visitor(bool visiting);
+    bool is_visiting() const { return is_visiting_; }
 
     // The names of a slot's head objects; hats count from 1.
     static std::string GetFaceName(int index);
@@ -91,6 +99,8 @@ public:
 private:
     void on_create() override;
     int slot() const;
+
+    bool is_visiting_ = false;
 };
 
 }  // namespace pier

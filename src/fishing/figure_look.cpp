@@ -24,10 +24,6 @@ constexpr std::array kFaceNames{
     "얼굴라인_양아치_2", "얼굴라인_로봇_1",   "얼굴라인_로봇_2", "얼굴라인_로봇_3",
 };
 
-bool is_slot(int index) {
-    return index >= 0 && index < kFisherCount;
-}
-
 }  // namespace
 
 std::string stickman::GetFaceName(int index) {
@@ -87,6 +83,7 @@ void stickman::set_hat() {
 }
 
 void stickman::show_as_visitor(bool visiting) {
+    is_visiting_ = visiting;
     const Object& figure = *object().parent();
     object().turn_y = visiting ? figure.turn_y : 0;
     object().position = visiting ? figure.to_parent().inverse_of(figure.position + visitor_offset) : Vec2{};

@@ -9,11 +9,14 @@ class Body;
 class UIManager;
 class fisher_manager;
 
+// 1 to 4, from small to giant. Each has its bin in the freezer and its floor in the factory.
+using FishSizeClass = int;
+
 // Its object also carries a Body. A trophy is thrown without `Init`, and may have a hidden child "effect".
 class fish : public Component {
 public:
-    int fish_sort = 0;       // 1: it shrinks on its way to the icon
-    int fish_size_sort = 0;  // its size class, 1 to 4
+    int fish_sort = 0;  // 1: it shrinks on its way to the icon
+    FishSizeClass fish_size_sort = 0;
 
     // Readies a pooled fish for a new throw. Without an icon it never starts its flight.
     void Init(Object* icon, fisher_manager& owner, const Template& prefab);

@@ -52,7 +52,7 @@ void pop_man_detail::on_start() {
     pop1 = find_first<pop_1>();
 }
 
-int pop_man_detail::level() const {
+ProficiencyLevel pop_man_detail::level() const {
     return clamp(GameVar.Fisher_Detail_Lv[currentIndex], 1, kTopProficiency);
 }
 

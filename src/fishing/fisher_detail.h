@@ -14,12 +14,15 @@ namespace pier {
 
 class AdsManager;
 class Image;
+class Sprite;
 class Text;
 class UIManager;
 class fisher_manager;
 class pop_1;
 
-inline constexpr int kTopProficiency = 10;
+// From 1. It is bought apart from the level of the crew panel.
+using ProficiencyLevel = int;
+inline constexpr ProficiencyLevel kTopProficiency = 10;
 
 class pop_Get : public Component {
 public:
@@ -45,7 +48,7 @@ public:
     int currentIndex = 0;  // the slot on show
 
     std::vector<std::string> faceSprites;  // by slot
-    Handle<Image> face_img;
+    Handle<Sprite> face_img;
     Handle<Text> level_txt, title_txt, name_txt, story_txt;
     Handle<Text> next_time_txt, next_pearl_txt, pearlAmountTxt;
 
@@ -99,7 +102,7 @@ private:
     void on_start() override;
     void step() override { UpdateGage(); }
 
-    int level() const;
+    ProficiencyLevel level() const;
     float& timer() const { return GameVar.upgradeTimers[currentIndex]; }
     bool is_timer_full() const { return timer() >= GameVar.man_detail_skill_max_time; }
     // Whole seconds until the timer is full.

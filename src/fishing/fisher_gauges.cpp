@@ -22,14 +22,6 @@ constexpr float kBiteFill = 0.5f;
 // The fishers higher up catch silently, or a full house would be a din.
 constexpr int kLastAudibleSlot = 6;
 
-bool is_slot(int slot) {
-    return slot >= 0 && slot < kFisherCount;
-}
-
-kim* figure_of(const FisherData& fisher) {
-    return fisher.characterObj ? fisher.characterObj->get<kim>() : nullptr;
-}
-
 }  // namespace
 
 Object& FisherData::gauge() const {
@@ -154,7 +146,7 @@ void fisher_manager::UpdateGageUI(FisherData& fisher) {
 }
 
 void fisher_manager::bite(FisherData& fisher) {
-    if (kim* figure = figure_of(fisher)) figure->f_hit(true);
+    if (kim* figure = fisher.characterObj->get<kim>()) figure->f_hit(true);
     if (!fisher.bobberObj || fisher.bobber_shake.is_active()) return;
     fisher.bobberObj->position = fisher.bobberOriginPos;
     fisher.bobber_shake = tween_shake(*fisher.bobberObj, 0.1f, 5, 20, 90).loops(kForever);
@@ -169,7 +161,7 @@ void fisher_manager::land_catch(FisherData& fisher) {
     fisher.rest_bobber();
     if (fisher.bobberObj) fisher.bobberObj->set_active(false);
     fisher.currentGageTime = 0;
-    if (kim* figure = figure_of(fisher)) figure->f_hit_to_catch();
+    if (kim* figure = fisher.characterObj->get<kim>()) figure->f_hit_to_catch();
     ShowFish(fisher);
 }
 

@@ -11,14 +11,10 @@ namespace {
 constexpr float kFloorViewX = -16;
 constexpr std::array<float, kFloorCount> kFloorViewY{127, 387, 642, 900};
 
-bool is_slot(int index) {
-    return index >= 0 && index < kFisherCount;
-}
-
 // Null for an index that is neither a slot nor the mayor's.
-kim* figure_of(const fisher_manager& manager, int index) {
+kim* find_figure(const fisher_manager& manager, int index) {
     if (index == kMayorIndex) return manager.mayer->get<kim>();
-    return is_slot(index) ? manager.fishers[index].characterObj->get<kim>() : nullptr;
+    return is_slot(index) ? &figure_of(manager.fishers[index]) : nullptr;
 }
 
 }  // namespace
@@ -41,11 +37,11 @@ void fisher_manager::set_fisher_pos(int index, std::string_view ani_sort) {
     if (!is_slot(index)) return;
     fishers[index].gauge().set_active(false);
     if (index != 0) fishers[index].characterObj->turn_y = index >= 6 && index <= 8 ? 180 : 0;
-    figure_of(*this, index)->set_fisher_pos(ani_sort);
+    figure_of(fishers[index]).set_fisher_pos(ani_sort);
 }
 
 void fisher_manager::set_fisher_move_to_fihing_pos(int index, std::string_view where_pos) {
-    if (kim* figure = figure_of(*this, index)) figure->MoveAtConstantSpeed(where_pos);
+    if (kim* figure = find_figure(*this, index)) figure->MoveAtConstantSpeed(where_pos);
 }
 
 void fisher_manager::set_friend_fishing_start(int index) {
@@ -53,12 +49,12 @@ void fisher_manager::set_friend_fishing_start(int index) {
     fishers[index].gauge().set_active(true);
     ahouse_manager->cam_force_move(kFloorViewX, kFloorViewY[GetFloorIndex(index)]);
     fishers[index].characterObj->turn_y = 180;
-    figure_of(*this, index)->set_fisher_pos(fishing_point_name(index));
+    figure_of(fishers[index]).set_fisher_pos(fishing_point_name(index));
     aUIManager->Set_hadan_btn_ground(true);
 }
 
 void fisher_manager::PlayFisherAnimation(int index, std::string_view ani_sort, bool value) {
-    kim* figure = figure_of(*this, index);
+    kim* figure = find_figure(*this, index);
     if (figure && ani_sort == "fising_idle_to_stickman_idle") figure->fising_idle_to_stickman_idle(value);
 }
 

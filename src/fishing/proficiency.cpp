@@ -41,8 +41,7 @@ const std::array<const char*, kTopProficiency> pop_man_detail::levelNames{
 };
 
 void pop_man_detail::OnClickUpgrade() {
-    if (currentIndex < 0 || currentIndex >= kFisherCount)
-        return log_error("index 오류: " + std::to_string(currentIndex));
+    if (!is_slot(currentIndex)) return log_error("index 오류: " + std::to_string(currentIndex));
     if (level() == kTopProficiency) return refuse("이미 최고 단계입니다");
     if (!is_timer_full()) {
         play("button_up");

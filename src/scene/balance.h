@@ -21,8 +21,12 @@ inline constexpr std::array kWorkerHire{50, 100, 150, 500, 750, 1'000, 1'500, 2'
 // Below this the delivery test cannot be passed by hand; from 1.32 on, floor 2 runs out of fish.
 inline constexpr float kWorkerSpeed = 1.25f;
 
-// The tug of war: at the target level six taps a second win and none lose.
-inline constexpr float kTugAutoSpeed = 100;
-inline constexpr float kTugTouchForce = 300;
+// The tug of war: at the target level six taps a second win and none lose. At 70 % of it twenty are needed,
+// which no hand reaches even with the automatic tap.
+inline constexpr float kTugAutoSpeed = 80;
+inline constexpr float kTugTouchForce = 160;
+// How far the rope must go for a win and for a loss. Both of its ends stay on the panel all the way.
+inline constexpr float kTugWayToWin = 128;
+inline constexpr float kTugWayToLose = 146;
 
 }  // namespace pier::balance

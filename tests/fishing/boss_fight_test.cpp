@@ -42,12 +42,12 @@ TEST_F(BossFightTest, TheCrewsLevelAndTheTapsDecideTheTug) {
         double seconds;
     };
     constexpr Fight kFights[] = {
-        {200, 6, true, 8},      // a match for him
-        {200, 0, false, 10},    // lost by the clock
-        {140, 12, false, 10},   // out of a human's reach
-        {1, 0, false, 3.05},    // lost by the rope
-        {300, 0, true, 4.8},    // wins itself
-        {1000, 0, true, 2.4},   // no stronger than twice his match
+        {200, 6, true, 8},     // a match for him
+        {200, 0, false, 10},   // lost by the clock
+        {140, 18, false, 10},  // out of a human's reach, the automatic tap's five included
+        {1, 0, false, 2.03},   // lost by the rope
+        {300, 0, true, 3.2},   // wins itself
+        {1000, 0, true, 1.6},  // no stronger than twice his match
     };
     begin("given FACTORY_1F 1");
     for (const Fight& fight : kFights) {
@@ -63,6 +63,15 @@ TEST_F(BossFightTest, TheCrewsLevelAndTheTapsDecideTheTug) {
         EXPECT_EQ(GameVar.boss_index, fight.is_won);
         expect_back_at_fishing();
     }
+}
+
+TEST_F(BossFightTest, NoWindowCanBeOpenedUntilTheFightIsOver) {
+    begin("given FACTORY_1F 1");
+    challenge();
+    for (const char* button : {"pop_env_show", "q_complete_per", "pop_boss_show", "pop_1_show"}) {
+        EXPECT_ANY_THROW(run(std::string("press ") + button)) << button;
+    }
+    run("wait 8\npress pop_env_show\nwait 0.4\npress pop_env_x\npress q_complete_per");
 }
 
 TEST_F(BossFightTest, TheListRefusesUntilTheBuildingsAreCompleteEnough) {

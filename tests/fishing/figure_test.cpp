@@ -5,6 +5,7 @@
 #include "engine/animator.h"
 #include "engine/graphics/stroke.h"
 #include "engine/graphics/text.h"
+#include "engine/roster.h"
 #include "fishing/fisher_manager.h"
 #include "fishing/fishing_lines.h"
 #include "fishing/talk_box.h"
@@ -61,6 +62,20 @@ TEST_F(FigureTest, AFriendWalksInEmptyHandedAndStopsBesideTheMainCharacter) {
     run("wait 1\ntalk");
     EXPECT_TRUE(figure(7).astickman->rods[0]->is_active());
     EXPECT_EQ(figure(7).astickman->object().world_position(), figure(7).object().world_position());
+}
+
+TEST_F(FigureTest, TheThirdFisherMakesRoomForAVisitor) {
+    begin("given FLOOR_1F 1\ngiven F_1 1\ngiven F_2 1");
+    const auto drawn_x = [](const Object& who) {
+        roster.run_poses();
+        return who.find("stickman")->find("mirror")->world_position().x;
+    };
+    const float home = drawn_x(figure(2).object());
+    the<UIManager>().SpawnFisher(kMayorIndex);
+    game.wait(8);
+    EXPECT_GT(drawn_x(*the<fisher_manager>().mayer) - drawn_x(figure(2).object()), 70);
+    run("talk\nwait 1");
+    EXPECT_EQ(drawn_x(figure(2).object()), home);
 }
 
 TEST_F(FigureTest, TheMayorStepsOutOfTheCarOnEveryVisit) {

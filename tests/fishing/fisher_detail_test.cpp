@@ -1,7 +1,11 @@
 // Proficiency: its timer, its prices, its hats and its skips.
 #include "fishing/fisher_detail.h"
 
+#include <set>
+
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
+#include "engine/roster.h"
 #include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
 #include "support/game_test.h"
@@ -51,6 +55,20 @@ TEST_F(FisherDetailTest, NineLevelsBringFourHatsAndAFasterGauge) {
     EXPECT_EQ(panel().next_pearl_txt->text(), "5.4%");
     EXPECT_FLOAT_EQ(fisher.totalGageTime, GameVar.characterGageTimes[0]);
     run("press OnClickUpgrade\nwait 0.2\nsee Already at Max Level");
+}
+
+TEST_F(FisherDetailTest, ThePortraitIsTheShownFisherWithHisOwnGear) {
+    open("given F_1 1\ngiven Fisher_Rod_LV1 4\ngiven Fisher_Hat_LV1 3");
+    const auto drawn = [&] {
+        roster.run_poses();
+        std::set<std::string> names;
+        for (const Sprite* part : panel().object().get_all_below<Sprite>()) names.emplace(part->sprite_name());
+        return names;
+    };
+    EXPECT_FALSE(drawn().contains("hat_3"));
+    run("press pop_1_detail_x\nwait 0.5\npress OnFisherBgButton 1");
+    for (const char* part : {"fisher_1_body", "hat_3", "rod_4"}) EXPECT_TRUE(drawn().contains(part)) << part;
+    for (const std::string& part : drawn()) EXPECT_FALSE(part.starts_with("fisher_0")) << part;
 }
 
 TEST_F(FisherDetailTest, RubiesFillTheTimerOnce) {

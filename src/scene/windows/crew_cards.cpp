@@ -11,6 +11,7 @@ namespace pier {
 
 void build_introduction_card(GameScene& scene) {
     const Window window = add_window(scene, {"pop_introduce", "새로운 동료!", {480, 640}, {}, kPromptOrder});
+    window.frame.position.y = -134;  // under the toast that comes with it
     scene.the<UIManager>().pop_introduce = window.root;
     auto& card = window.root.add<pop_introduce>();
     card.ItemSprite = numbered_sprites("fisher_figure_", 1, kFisherCount - 1);

@@ -1,9 +1,9 @@
 // The detail panel of a fisher: who he is, what he can do, what he carries, and his proficiency timer.
 #include "fishing/fisher_detail.h"
 
-#include "engine/animator.h"
 #include "scene/builders.h"
 #include "scene/kit/windows.h"
+#include "scene/windows/fisher_portrait.h"
 #include "scene/windows/level_flash.h"
 #include "ui/hud/ui_manager.h"
 #include "world/bonus/ads_manager.h"
@@ -29,9 +29,7 @@ void add_profile(Object& body, pop_man_detail& panel) {
     Object& tile = add_column(profile, kPortraitSize, {.padding = {12, 12, 12, 16}});
     wear_skin(tile, "ui_tile");
     add_picture(tile, "ui_glow", {210, 210}).object().pin(kCentre);
-    panel.face_img = add_picture(tile, "", kFillBoth);
-    Object& figure = panel.face_img->object();
-    figure.add<Motion>([&figure](float seconds) { figure.scale.y = 1 + 0.01f * std::sin(seconds * 3); });
+    add_fisher_portrait(tile, panel);
     panel.effect = add_level_flash(tile, kPortraitSize - Vec2{8, 12});
 
     Object& words = add_column(profile, kFillBoth, {.gap = 8});
@@ -134,7 +132,6 @@ void build_fisher_detail(GameScene& scene) {
     scene.link(panel.pop_get);
     scene.link(panel.adsManager);
     panel.name_txt = window.title;
-    panel.faceSprites = numbered_sprites("fisher_figure_", 0, kFisherCount - 1);
     panel.effectSprites = level_flash_sprites();
     panel.frameRate = kLevelFlashRate;
 

@@ -103,10 +103,15 @@ void add_tug(Object& frame) {
     BossTugSystem& tug = frame.add<BossTugSystem>();
     tug.autoSpeed = balance::kTugAutoSpeed;
     tug.touchForce = balance::kTugTouchForce;
+    tug.playerStartX = -balance::kTugWayToLose;
+    tug.bossStartX = balance::kTugWayToWin;
     add_sprite(frame, "tug_line", {tug.loseLineX, 0});
     tug.rope = frame.add_child("rope");
-    Object& cord = add_sprite(*tug.rope, "tug_rope", {(tug.playerStartX + tug.bossStartX) / 2, 0}).object();
-    add_sprite(cord, "tug_knot");
+    Object& cord = add_box(*tug.rope, {tug.bossStartX - tug.playerStartX, 40}, "cord");
+    cord.position.x = (tug.playerStartX + tug.bossStartX) / 2;
+    cord.clips = true;
+    add_sprite(cord, "tug_rope");
+    add_sprite(*tug.rope, "tug_knot");
     tug.playerIcon = add_sprite(frame, "tug_crew").object();
     tug.bossIcon = add_sprite(frame, "tug_monster").object();
     frame.add<Motion>([&tug](float seconds) {

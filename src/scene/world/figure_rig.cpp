@@ -1,6 +1,7 @@
 #include "scene/world/figure_rig.h"
 
 #include <array>
+#include <utility>
 
 namespace pier {
 namespace {
@@ -68,6 +69,20 @@ void FigureRig::strike(const Stance& stance) const {
     if (!face->sprite_name().ends_with(expression)) face->set_sprite(who + expression);
 }
 
+void FigureRig::recast(std::string somebody) {
+    if (somebody == who) return;
+    who = std::move(somebody);
+    for (const auto& [part, suffix] : {std::pair{body, "_body"},
+                                       {skull, "_head"},
+                                       {sleeve, "_arm"},
+                                       {right_arm, "_arm"},
+                                       {left_leg, "_leg"},
+                                       {right_leg, "_leg"}}) {
+        part->get<Sprite>()->set_sprite(who + suffix);
+    }
+    face->set_sprite(who + kFaces[0]);
+}
+
 FigureRig add_figure_rig(Object& feet, const std::string& who) {
     FigureRig rig{.who = who};
     add_part(feet, "shadow", "figure_shadow");
@@ -83,7 +98,7 @@ FigureRig add_figure_rig(Object& feet, const std::string& who) {
     // The arm's picture comes after the hand, so that the fingers close over what it holds.
     rig.left_arm = rig.body->add_child("left_arm", {-12, 20});
     rig.hand = rig.left_arm->add_child("hand", {0, -18});
-    add_part(*rig.left_arm, "sleeve", who + "_arm");
+    rig.sleeve = add_part(*rig.left_arm, "sleeve", who + "_arm");
     rig.right_arm = add_part(*rig.body, "right_arm", who + "_arm", {12, 20});
 
     rig.strike({});

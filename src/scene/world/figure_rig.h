@@ -32,11 +32,14 @@ struct FigureRig {
     std::string who;
     Handle<Object> hips;  // carries all but the shadow
     Handle<Object> body, head, left_arm, right_arm, left_leg, right_leg;
-    Handle<Object> hand;   // the grip: put a rod or a tool here
+    Handle<Object> hand;  // the grip: put a rod or a tool here
+    Handle<Object> sleeve;
     Handle<Object> skull;  // the bare head, under the face
     Handle<Sprite> face;
 
     void strike(const Stance& stance) const;
+    // Gives it the body and the head of somebody else.
+    void recast(std::string somebody);
 };
 
 // Builds the figure `who` ("fisher_3", "worker_0", "mayor") out of children of `feet`.

@@ -1,5 +1,6 @@
 // The twelve fishers and the mayor, with their rods, hats and lines, and the main character's speech bubble.
 #include "core/game_var.h"
+#include "engine/animator.h"
 #include "engine/graphics/stroke.h"
 #include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
@@ -14,7 +15,9 @@ namespace pier {
 namespace {
 
 constexpr Vec2 kFiguresOrigin{297, 524};
-constexpr Vec2 kVisitorOffset{-62, -5};
+constexpr Vec2 kVisitorOffset{-74, -5};
+constexpr FisherSlot kSlotBesideVisitors = 2;
+constexpr float kStepAside = 40;
 constexpr int kFacingLeft = 180;
 
 struct Figure {
@@ -87,14 +90,49 @@ Object& add_speech_bubble(Object& figure) {
     return bubble;
 }
 
-void add_line(Object& lines, int slot, Object& rod_tip, Object& water) {
+FishingLine& add_line(Object& lines, FisherSlot slot, Object& rod_tip, Object& water) {
     Object& self = lines.add_child(figure_name(slot));
     self.set_active(false);
-    // The long lines from the upper floors cross everything below them, so they are faint.
-    self.add<Stroke>().color = kWhite.with_alpha(slot < 6 ? 0.9f : 0.35f);
+    // The lines of the two upper floors would cross everything below them: only a fight shows their whole length.
+    self.add<Stroke>().color = kWhite.with_alpha(slot < 6 ? 0.9f : 0);
     auto& line = self.add<FishingLine>();
     line.startPoint = rod_tip;
     line.endPoint = water;
+    return line;
+}
+
+// A whole line shows only while it is taut. Its upper end hangs from the rod whenever the float is out.
+class LineTop : public Sprite {
+public:
+    LineTop(const FishingLine& line, const Object& bobber) : Sprite("line_top"), line_(line), bobber_(bobber) {}
+
+    // It is placed only here, when the rod has been posed.
+    void draw(const Brush& brush) override {
+        if (!GameVar.SEE_STORY_START || !bobber_.is_active()) return;
+        const Vec2 tip = line_.startPoint->world_position();
+        const Vec2 reach = tip - line_.endPoint->world_position();
+        const Vec2 up = reach / length(reach);
+        Brush hanging = brush;
+        hanging.to_screen = brush.view * Affine{{up.y, -up.x}, up, tip};
+        Sprite::draw(hanging);
+    }
+
+private:
+    const FishingLine& line_;
+    const Object& bobber_;
+};
+
+// A visitor stops just where this fisher stands, who shuffles to the left as he comes.
+void make_room_for_visitors(const stickman& own, Object& figures) {
+    Object& feet = *own.object().find("mirror");
+    feet.add<Motion>([&feet, &own, everyone = figures.get_all_below<stickman>()](float) {
+        feet.position.x = 0;
+        for (const stickman* other : everyone) {
+            if (own.is_visiting() || !other->is_visiting() || !other->object().is_active_in_hierarchy()) continue;
+            const float gap = own.object().world_position().x - other->object().world_position().x;
+            feet.position.x = kStepAside * clamp01(1 - gap / kStepAside);
+        }
+    });
 }
 
 }  // namespace
@@ -106,6 +144,8 @@ void build_fisher_figures(GameScene& scene) {
 
     auto& lines = scene.world.add_child("fishing_lines").add<fishing_line_manager>();
     lines.object().order = kFigureOrder - 1;  // so that none runs across a face
+    Object& line_tops = scene.world.add_child("fishing_line_tops");
+    line_tops.order = lines.object().order;
     lines.pos_obj_t = scene.world.find("show_fish_pos");
 
     for (int slot = 0; slot < kFisherCount; ++slot) {
@@ -113,7 +153,8 @@ void build_fisher_figures(GameScene& scene) {
         const Figure figure = add_figure(figures, figure_name(slot), "fisher_" + std::to_string(slot), slot, lines);
         add_rods(figure);
         add_hats(figure, slot);
-        add_line(lines.object(), slot, *figure.look.rod_spot, *fisher.spawnPoint);
+        const FishingLine& line = add_line(lines.object(), slot, *figure.look.rod_spot, *fisher.spawnPoint);
+        line_tops.add_child(figure_name(slot)).add<LineTop>(line, *fisher.bobberObj);
         figure.behaviour.myBobber = fisher.bobberObj;
 
         fisher.characterObj = figure.behaviour.object();
@@ -127,6 +168,7 @@ void build_fisher_figures(GameScene& scene) {
     scene.the<UIManager>().character = main_character;
 
     manager.mayer = add_figure(figures, "mayer", "mayor", kFisherCount, lines).behaviour.object();
+    make_room_for_visitors(*figure_of(manager.fishers[kSlotBesideVisitors]).astickman, figures);
 }
 
 }  // namespace pier

@@ -3,6 +3,7 @@
 #include "core/game_var.h"
 #include "engine/animator.h"
 #include "engine/ease.h"
+#include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
 #include "scene/builders.h"
 #include "scene/kit/widgets.h"
@@ -17,7 +18,7 @@ struct FishingSpot {
 };
 constexpr FishingSpot kSpots[kFisherCount] = {
     {{312, 515}, {268, 376}},  {{438, 515}, {404, 380}},  {{201, 515}, {132, 378}},   //
-    {{440, 783}, {346, 338}},  {{314, 783}, {216, 334}},  {{203, 783}, {88, 330}},   //
+    {{440, 783}, {346, 338}},  {{314, 783}, {216, 334}},  {{203, 783}, {88, 330}},    //
     {{477, 1051}, {466, 338}}, {{351, 1051}, {292, 292}}, {{243, 1051}, {156, 288}},  //
     {{438, 1311}, {520, 304}}, {{312, 1311}, {404, 276}}, {{201, 1311}, {226, 248}},
 };
@@ -75,8 +76,7 @@ void add_spots(GameScene& scene, fisher_manager& manager) {
         const FishingSpot& spot = kSpots[slot];
         FisherData& fisher = manager.fishers[slot];
         fisher.isMainCharacter = slot == 0;
-        const std::string who = slot == 0 ? "kim" : "f_" + std::to_string(slot);
-        fisher.spawnPoint = catch_points.add_child("show_fish_pos_" + who, spot.water);
+        fisher.spawnPoint = catch_points.add_child("show_fish_pos_" + figure_name(slot), spot.water);
         fisher.bobberObj = add_float(floats, fisher, spot.water);
         fisher.bobberObj->set_active(fisher.isMainCharacter);
         fisher.bobberOriginPos = spot.water;
