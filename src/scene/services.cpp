@@ -16,7 +16,8 @@ void build_toast(Object& toast) {
     toast.order = kToastOrder;
     Object& plate = add_box(toast, kLargestText, "plate");
     wear_skin(plate, "ui_toast");
-    Text& text = add_label(toast, kLargestText, centred(24, kWhite));
+    // Ink on paper, so that the red unit letters of an amount can be read too.
+    Text& text = add_label(toast, kLargestText, centred(24));
     toast.add<CtrMomentMessagePop>().txt = text;
     toast.add<Motion>([&](float seconds) {
         plate.set_size(text.typeset().bounds.size() + Vec2{56, 30});
