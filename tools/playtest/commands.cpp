@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "engine/unicode.h"
+#include "playtest/monkey/invariants.h"
 #include "playtest/saves.h"
 #include "playtest/sight.h"
 #include "playtest/translation.h"
@@ -217,6 +218,8 @@ constexpr Command kCommands[] = {
     {"unseen", unseen},
     {"translated", translated},
     {"expect", expect},
+    {"audit", [](Call&) { audit(); }},
+    {"settle", [](Call& call) { settle(call.game); }},
     {"sounds", sounds},
     {"hear", hear},
     {"links", links},

@@ -4,17 +4,20 @@
 #include <iostream>
 
 #include "playtest/commands.h"
+#include "playtest/monkey/monkey.h"
 
 namespace pier {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--save-dir DIR] [--seed N] [--language NAME] [--pictures DIR] [SCRIPT]\n";
+    "usage: playtest [--save-dir DIR] [--seed N] [--language NAME] [--pictures DIR] [SCRIPT]\n"
+    "       playtest --monkey ACTIONS [--seed N]\n";
 
 struct Arguments {
     std::optional<std::filesystem::path> save_dir, picture_dir;
     std::string language;
     std::uint64_t seed = 1;
+    std::optional<std::uint64_t> monkey_actions;
     std::string script;
     bool help = false;
 };
@@ -44,6 +47,8 @@ Arguments parse(const std::vector<std::string>& words) {
             arguments.language = value();
         } else if (word == "--seed") {
             arguments.seed = whole_number(word, value());
+        } else if (word == "--monkey") {
+            arguments.monkey_actions = whole_number(word, value());
         } else if (word.starts_with('-') || !arguments.script.empty()) {
             throw std::runtime_error("unexpected argument " + word);
         } else {
@@ -76,6 +81,7 @@ int run(const Arguments& arguments) {
         std::cout << kUsage;
         return 0;
     }
+    if (arguments.monkey_actions) return run_monkey(*arguments.monkey_actions, arguments.seed);
     Playtest game(arguments.save_dir, arguments.seed);
     game.picture_dir = arguments.picture_dir;
     game.language = arguments.language;

@@ -22,12 +22,6 @@ namespace {
 
 constexpr int kFinger = 0;
 
-std::filesystem::path make_temporary_folder() {
-    std::string name = std::filesystem::temp_directory_path() / "pearl-pier-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-    return name;
-}
-
 void report_missing_sound(std::string_view name) {
     report_defect("missing sound " + std::string(name));
 }
@@ -39,14 +33,21 @@ void report_missing_translation(std::string_view key) {
 
 }  // namespace
 
+std::filesystem::path make_temporary_folder() {
+    std::string name = std::filesystem::temp_directory_path() / "pearl-pier-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
+    return name;
+}
+
 Playtest::Playtest(std::optional<std::filesystem::path> save_dir, std::uint64_t seed)
-    : audio(asset_dir() / "audio"),
-      owns_save_dir_(!save_dir),
-      offscreen_(std::make_unique<Offscreen>(asset_dir())) {
+    : audio(asset_dir() / "audio"), owns_save_dir_(!save_dir), offscreen_(std::make_unique<Offscreen>(asset_dir())) {
     settings = load_settings(asset_dir() / "settings.toml");
     save_dir_ = save_dir ? *save_dir : make_temporary_folder();
-    services = {
-        .audio = &audio, .network = &network, .clock = &clock, .desktop = &desktop, .renderer = &offscreen_->renderer()};
+    services = {.audio = &audio,
+                .network = &network,
+                .clock = &clock,
+                .desktop = &desktop,
+                .renderer = &offscreen_->renderer()};
     open_store();
     seed_random(seed);
     take_defects();
@@ -141,12 +142,12 @@ void Playtest::drag(Vec2 from, Vec2 to) {
     engine();
     input.feed_touch(kFinger, TouchPhase::Began, from);
     frames(1);
-    for (int step = 1; step <= kSteps; ++step) {
+    for (int step = 1; step <= kSteps && engine_; ++step) {
         input.feed_touch(kFinger, TouchPhase::Moved, mix(from, to, static_cast<float>(step) / kSteps));
         frames(1);
     }
     input.feed_touch(kFinger, TouchPhase::Ended, to);
-    frames(1);
+    if (engine_) frames(1);
 }
 
 void Playtest::pinch(float pixels) {

@@ -11,6 +11,8 @@ namespace pier {
 
 class Offscreen;
 
+std::filesystem::path make_temporary_folder();
+
 // Every operation throws std::runtime_error when it cannot be done. Points are screen points, y up.
 class Playtest {
 public:
