@@ -136,7 +136,7 @@ void kim::run_to_stand_idle() {
     for (const char* flag : {"run", "f_hit", "catch"}) kim_animator->set_flag(flag, false);
     kim_animator->set_flag("stand_idle", true);
     kim_animator->play("stand_idle");
-    if (is_main_character()) aUIManager->show_dialog(0);
+    if (is_main_character()) aUIManager->show_opening_dialog(0);
 }
 
 void kim::fising_idle_to_stickman_idle(bool tt) {

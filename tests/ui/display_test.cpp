@@ -82,6 +82,11 @@ TEST_F(Display, CompletionAddsUpToAHundred) {
     EXPECT_EQ(hub().complete_txt->text(), "100%");
 }
 
+TEST_F(Display, CompletionIsWorkedOutFromTheLoadedGame) {
+    begin("given FLOOR_1F 1\ngiven F1_LV 3\ngiven GAME_COMPLETE_PER 0");
+    run("expect GAME_COMPLETE_PER 6\nsee 6%");
+}
+
 TEST_F(Display, TheCrewDotIsLitForAnAffordableLevelOrHire) {
     begin();
     auto& bar = the<handan_btn_manager>();

@@ -124,6 +124,15 @@ TEST_F(Story, TheMayorPermitsBuildingAndReturnsAfterTwoOfTheThreeEndings) {
     EXPECT_FALSE(GameVar.POP_UP);
 }
 
+TEST_F(Story, AnEndingWaitsForAFriendWhoIsStillArriving) {
+    begin("given lan English\ngiven PEARL 1000\ngiven ENDING_1 1");
+    hub().first_ending_show();
+    run("press pop_1_show\nwait 0.5\npress OnFisherButton 1\nwait 8");
+    EXPECT_FALSE(pop_convers::is_main_window_open());
+    run("talk\nexpect F_1_ACTIVE 1\nwait 0.2");
+    EXPECT_EQ(main_window().convers_sort, kFirstEnding);
+}
+
 TEST_F(Story, TheBannerNamesTheNextGoalOnceARun) {
     const std::pair<const char*, const char*> stages[] = {
         {"COMPLETE_TUTO", "floor 1"},          {"FACTORY_1F_PASS", "floor 2"},   {"FACTORY_2F_PASS", "floor 3"},

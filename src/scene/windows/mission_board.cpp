@@ -1,7 +1,6 @@
 // The mission board: a note in the lower left corner, above the bottom bar.
 #include "scene/builders.h"
 #include "scene/kit/rewards.h"
-#include "scene/kit/rewards.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/missions.h"
 

@@ -4,6 +4,7 @@
 #include "buildings/factory/delivery_test.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
+#include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
 #include "ui/hud/sliding_panel.h"
 #include "ui/hud/ui_manager.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kCoinTab = 2;
 constexpr int kRubyTab = 3;
-constexpr int kMayor = 100;
 constexpr int kFirstRequiredFacility = 50;
 constexpr int kMissingFacilityDialogue = 1025;
 
@@ -54,7 +54,7 @@ void UIManager::pop_3_show() {
     if (!GameVar.FIRST_STRUCT_START) {
         play("fail");
         toast(tr("잠깐!!"));
-        SpawnFisher(kMayor);
+        SpawnFisher(kMayorIndex);
         Set_hadan_btn_ground(false);
         pop_all_x_2();
     } else if (GameVar.FACTORY_1F && !GameVar.SISUL_OWNED[kFirstRequiredFacility]) {

@@ -17,6 +17,12 @@ int id_of(const Object& tab) {
     return tab.get<ButtonInfo>()->id;
 }
 
+void dress(Object& tab, Object& layer, Color tint, Color ink) {
+    tab.set_parent(layer, false);  // the two layers share their origin
+    tab.get<Image>()->color = tint;
+    tab.find("num")->get<Text>()->color = ink;
+}
+
 }  // namespace
 
 void TabHeader::on_create() {
@@ -39,16 +45,22 @@ void TabHeader::OnButtonClick(int id) {
 }
 
 void TabHeader::SetFrontByID(int id) {
+    for (Object* tab : btns) id_of(*tab) == id ? bring_to_front(*tab) : send_to_back(*tab);
+}
+
+void TabHeader::bring_to_front(Object& tab) {
+    dress(tab, *frontParent, kFrontTint, kBlack);
     stop_routines();
-    for (std::size_t i = 0; i < btns.size(); ++i) {
-        Object& tab = *btns[i];
-        const bool in_front = id_of(tab) == id;
-        tab.set_parent(in_front ? *frontParent : *backParent, false);  // the two layers share their origin
-        tab.get<Image>()->color = in_front ? kFrontTint : kBackTint;
-        tab.find("num")->get<Text>()->color = in_front ? kBlack : kWhite;
-        tab.scale = baseScales[i];
-        if (in_front) start_routine(pop(tab, baseScales[i]));
-    }
+    start_routine(pop(tab, resting_scale_of(tab)));
+}
+
+void TabHeader::send_to_back(Object& tab) {
+    dress(tab, *backParent, kBackTint, kWhite);
+    tab.scale = resting_scale_of(tab);
+}
+
+Vec2 TabHeader::resting_scale_of(const Object& tab) const {
+    return baseScales.at(static_cast<std::size_t>(id_of(tab)) - 1);
 }
 
 void TabHeader::SetPopup(int id) {

@@ -29,7 +29,7 @@ public:
 
     // Refuses a locked tab, and switches to any other with a click.
     virtual void OnButtonClick(int id);
-    void SetFrontByID(int id);
+    virtual void SetFrontByID(int id);
     // Shows that page alone; an id without a page shows none.
     virtual void SetPopup(int id);
 
@@ -41,8 +41,11 @@ protected:
     // Writes `text` as it stands on the tab, or "???" while the tab is locked.
     void label_tab(int id, std::string_view text);
     Object& page(int id) const;
+    void bring_to_front(Object& tab);
+    void send_to_back(Object& tab);
 
 private:
+    Vec2 resting_scale_of(const Object& tab) const;
     Routine pop(Handle<Object> tab, Vec2 resting_scale);
 
     std::vector<Vec2> baseScales;
@@ -52,8 +55,12 @@ private:
 // "dogam" (the encyclopedia, whose help marks "q_mark_1" and "q_mark_2" stand beside the header).
 class pop_1_button : public TabHeader {
 public:
+    Handle<Object> btn1, btn2;
+
     void OnBtn1Click();
     void OnBtn2Click();
+    void SetFront(Object& frontBtn, Object& backBtn);
+    void SetFrontByID(int id) override;
     void SetPopup(int id) override;
 
 private:

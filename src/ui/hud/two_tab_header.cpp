@@ -35,8 +35,10 @@ const SecondTab* lock_of(const Object& header) {
 
 void pop_1_button::on_create() {
     TabHeader::on_create();
-    btns[0]->get<Button>()->action = ACTION(*this, OnBtn1Click);
-    btns[1]->get<Button>()->action = ACTION(*this, OnBtn2Click);
+    btn1 = btns[0];
+    btn2 = btns[1];
+    btn1->get<Button>()->action = ACTION(*this, OnBtn1Click);
+    btn2->get<Button>()->action = ACTION(*this, OnBtn2Click);
 }
 
 void pop_1_button::on_enable() {
@@ -58,6 +60,15 @@ void pop_1_button::OnBtn2Click() {
     if (TutorialManager::is_at(TutorialManager::kLevelUp, TutorialManager::kTapSlot)) return refuse_during_tutorial();
     if (object().name == "pop_4") page(2).get_below<pop_4_bupyo>()->count_sisul();
     OnButtonClick(2);
+}
+
+void pop_1_button::SetFront(Object& frontBtn, Object& backBtn) {
+    send_to_back(backBtn);
+    bring_to_front(frontBtn);
+}
+
+void pop_1_button::SetFrontByID(int id) {
+    id == 1 ? SetFront(*btn1, *btn2) : SetFront(*btn2, *btn1);
 }
 
 void pop_1_button::SetPopup(int id) {

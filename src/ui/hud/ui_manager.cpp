@@ -16,13 +16,13 @@
 #include "fishing/touch_gather.h"
 #include "ui/hud/bottom_bar.h"
 #include "ui/progress/achievements.h"
+#include "ui/progress/missions.h"
 #include "world/bonus/daily_rewards.h"
 
 namespace pier {
 namespace {
 
 constexpr int kPlacesOnAFloor = 3;
-constexpr int kLastSmallMission = 6;
 
 std::string out_of(int count, int most) {
     return std::to_string(count) + "/" + std::to_string(most);
@@ -79,14 +79,15 @@ Routine UIManager::start_up() {
     set_upjuk_alarm();
     set_complete();
     switch_buffs_on();
-    // The title loads the saved game once more, and the boost is a saved value.
+    // The title loads the saved game once more, and the completion and the boost are saved values.
+    aGameManager->aDataLoadEndEvent.subscribe(this, &UIManager::set_complete);
     aGameManager->aDataLoadEndEvent.subscribe(*this, switch_buffs_on);
 
     // Until the title applies the saved language during the next frame, texts come out in the device's.
     co_await NextFrame();
     co_await NextFrame();
     SetCoin();
-    if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX <= kLastSmallMission) pop_small_mission_show();
+    if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX <= kMissionCount) pop_small_mission_show();
 }
 
 void UIManager::SetCoin() {

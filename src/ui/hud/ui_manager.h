@@ -171,6 +171,8 @@ public:
     void show_dialog_fr(int sort);
     void show_dialog_delay(int sort, float delay);
     Routine ShowDialogDelayRoutine(int sort, float delay);
+    // Waits while the settings are open, so that the story begins in the language that is being chosen there.
+    void show_opening_dialog(int sort);
     void q_complete_per();
     void first_game_kim_ready();
     void set_story_check();

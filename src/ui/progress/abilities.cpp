@@ -1,3 +1,4 @@
+// What unlocks each ability card, and its wording.
 #include "ui/progress/abilities.h"
 
 #include <fmt/format.h>

@@ -1,3 +1,4 @@
+// Measures, draws and pays the achievements.
 #include "ui/progress/achievements.h"
 
 #include <algorithm>

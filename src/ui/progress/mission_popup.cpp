@@ -1,3 +1,4 @@
+// The two animations of a MissionPopup.
 #include "ui/progress/mission_popup.h"
 
 #include "engine/tween.h"

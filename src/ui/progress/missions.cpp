@@ -1,3 +1,4 @@
+// A mission's way over the board: progress, celebration and claim.
 #include "ui/progress/missions.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "engine/services/services.h"
 #include "engine/stage.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/progress/missions.h"
 
 namespace pier {
 
@@ -29,7 +30,6 @@ void Env::Effect_Sound(int s) {
 
 void Env::Language(int nara) {
     constexpr const char* kLanguages[] = {"Korean", "English", "Japanese"};
-    constexpr int kMissionsDone = 7;
     play("button");
     if (nara >= 1 && nara <= std::ssize(kLanguages)) {
         GameVar.lan = kLanguages[nara - 1];
@@ -37,7 +37,7 @@ void Env::Language(int nara) {
         aUIManager->SetCoin();  // its units differ by language
     }
     // The board is only drawn anew: before the tutorial has ended there is none.
-    if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX < kMissionsDone) aUIManager->pop_small_mission_show();
+    if (GameVar.COMPLETE_TUTO && GameVar.SMALL_MISSION_INDEX <= kMissionCount) aUIManager->pop_small_mission_show();
 }
 
 void Env::mail() {

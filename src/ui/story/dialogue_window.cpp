@@ -1,3 +1,4 @@
+// Shows a dialogue line by line.
 #include "ui/story/dialogue_window.h"
 
 #include "buildings/house/house_manager.h"

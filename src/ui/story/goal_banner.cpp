@@ -1,3 +1,4 @@
+// Picks the next goal and plays its banner.
 #include "ui/story/goal_banner.h"
 
 #include "core/game_var.h"

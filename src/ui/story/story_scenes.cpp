@@ -19,6 +19,20 @@ void set_standing(int index, bool stands) {
     fisher_manager::Instance->PlayFisherAnimation(index, "fising_idle_to_stickman_idle", stands);
 }
 
+bool is_choosing_settings(const UIManager& hub) {
+    return hub.pop_env->is_active();
+}
+
+// An arrival, a fight or building work hides the bottom bar. An ending must not send the mayor into any of them.
+bool is_scene_running(const UIManager& hub) {
+    return !hub.hadan_btn_t->is_active();
+}
+
+Routine tell_after(Handle<UIManager> hub, bool (*is_hindered)(const UIManager&), int dialogue) {
+    while (is_hindered(*hub)) co_await NextFrame();
+    hub->show_dialog(dialogue);
+}
+
 }  // namespace
 
 void UIManager::show_dialog(int sort) {
@@ -43,6 +57,10 @@ void UIManager::q_complete_per() {
 }
 
 // ---- The opening ----
+
+void UIManager::show_opening_dialog(int sort) {
+    start_routine(tell_after(this, is_choosing_settings, sort));
+}
 
 void UIManager::first_game_kim_ready() {
     fisher_manager::Instance->set_fisher_pos(0, "out_of_main_cam");
@@ -69,7 +87,7 @@ void UIManager::stickman_idle_to_fising_idle(int index) {
 }
 
 void UIManager::wow() {
-    show_dialog(kBusinessIdeaDialogue);
+    show_opening_dialog(kBusinessIdeaDialogue);
 }
 
 // ---- Arrivals by car ----
@@ -117,15 +135,15 @@ void UIManager::third_ending_show() {
 }
 
 void UIManager::first_ending_convers() {
-    show_dialog(kFirstEnding);
+    start_routine(tell_after(this, is_scene_running, kFirstEnding));
 }
 
 void UIManager::second_ending_convers() {
-    show_dialog(kSecondEnding);
+    start_routine(tell_after(this, is_scene_running, kSecondEnding));
 }
 
 void UIManager::third_ending_convers() {
-    show_dialog(kThirdEnding);
+    start_routine(tell_after(this, is_scene_running, kThirdEnding));
 }
 
 }  // namespace pier

@@ -1,3 +1,4 @@
+// The tutorial's nine steps and its pointing hand.
 #include "ui/story/tutorial.h"
 
 #include "core/game_var.h"

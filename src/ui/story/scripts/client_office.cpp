@@ -47,8 +47,8 @@ std::vector<Dialogue> client_office_dialogues() {
           {kDalgu, "제가 낚은 물고기가 저급어인지 어떻게 확인하죠?",
            "How do I tell whether the fish I catch are low-grade?", "釣った魚が低級魚かどうかは、どこでわかります？"},
           {kBroker, "화면 위쪽에 물고기 아이콘 보이죠? 그곳에서 확인할수 있습니다",
-           "See the fish icon at the top of the screen? You can check there.",
-           "画面の上に魚のアイコンがあるでしょう？そこで確認できます。"},
+           "See the 'Fish Book' icon at the top left? You can check there.",
+           "画面の左上に魚の「図鑑」アイコンがあるでしょう？そこで確認できます。"},
           kShallWeBegin}},
         // The test for floor 2.
         {1011,

@@ -106,7 +106,7 @@ std::vector<Dialogue> recruits_dialogues() {
            "Doctor says fishing will calm me down. So here I am.",
            "釣りをすれば落ち着くと医者に言われた。だから来た。"},
           {kDalgu, "3층이 대형 전문이에요. 화는 전부 릴에 푸세요.",
-           "Third floor, big fish. Please take it all out on the reel.",
+           "Third floor, large fish. Please take it all out on the reel.",
            "3階が大型専門です。怒りは全部リールにどうぞ。"},
           {kHothead, "좋다!! 벌써 차분해지는군!!!", "GOOD!! I FEEL CALMER ALREADY!!!",
            "よし！！もう落ち着いてきたぞ！！！"}}},

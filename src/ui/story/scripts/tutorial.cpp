@@ -48,14 +48,14 @@ std::vector<Dialogue> tutorial_dialogues() {
         {10003,
          {{kDalgu, "와우 좋아! 이제 돈버는게 조금 수월해졌네?",
            "Wow, nice! The money comes a bit easier now, doesn't it?", "わお、いいね！これで少し稼ぎやすくなったぞ。"},
-          {kDalgu, "이제 나의 슬랏을 한번 눌러볼래?", "Now, will you tap my slot?",
+          {kDalgu, "이제 나의 슬랏을 한번 눌러볼래?", "Now, will you tap my row in the list?",
            "次は僕のスロットをタップしてみて！"}}},
         // The detail window.
         {10004,
          {{kDalgu, "여긴 나의 상세한 정보를 관리하는곳이야", "This is where you manage all my details.",
            "ここは僕の詳しい情報を管理する場所だよ。"},
           {kDalgu, "숙련도를 높히고, 더 좋은 낚시도구를 장착할수있지",
-           "You can raise my skill and equip better fishing gear.",
+           "You can raise my proficiency and equip better fishing gear.",
            "熟練度を上げたり、もっといい釣り道具を装備したりできるんだ。"},
           {kDalgu, "이제 이곳을 나가볼까?", "Shall we head back out?", "それじゃ、ここを出ようか。"}}},
         // The send-off.
