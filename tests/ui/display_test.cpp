@@ -36,6 +36,11 @@ TEST_F(Display, LongKoreanCoinTextsAreSetSmaller) {
     }
 }
 
+TEST_F(Display, AnyFortuneFitsItsCounter) {
+    begin("given PEARL 2000000000000\ngiven JEWEL 2000000000000");
+    EXPECT_TRUE(hub().pearl_txt->typeset().fits && hub().jewel_txt->typeset().fits);
+}
+
 TEST_F(Display, StartsInTheSavedLanguageWhateverTheDevices) {
     game.desktop.device_language = "English";
     begin("given COIN 50000\ngiven SMALL_MISSION_INDEX 1");

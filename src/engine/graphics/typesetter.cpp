@@ -45,7 +45,8 @@ bool is_japanese(char32_t c) {
 
 // Korean and English break at spaces; Japanese anywhere but before closing marks and after opening ones.
 bool may_break_between(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー…～〜）」』】％%!?.,)ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
+    constexpr std::u32string_view kNeverFirst =
+        U"、。，．・：；？！ー…～〜）」』】％%!?.,)ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
     constexpr std::u32string_view kNeverLast = U"（「『【(";
     if (before == U' ') return true;
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
@@ -114,7 +115,8 @@ std::vector<Glyph> read_glyphs(std::string_view text, bool markup) {
     while (!text.empty()) {
         const std::size_t tag_end = text.find('>');
         const bool may_open = markup && text.starts_with(kOpen) && tag_end != text.npos;
-        if (const auto color = may_open ? parse_color(text.substr(kOpen.size(), tag_end - kOpen.size())) : std::nullopt) {
+        if (const auto color =
+                may_open ? parse_color(text.substr(kOpen.size(), tag_end - kOpen.size())) : std::nullopt) {
             colors.push_back(color);
             text.remove_prefix(tag_end + 1);
         } else if (text.starts_with(kClose) && colors.size() > 1) {
@@ -135,10 +137,10 @@ Typeset typeset(std::string_view text, const TextStyle& style, Vec2 box) {
     measure(set.glyphs, style.markup);
 
     Lines broken;
-    for (;; set.size = std::max(set.size - 1, kSmallestFontSize)) {
+    for (;; set.size = std::max(set.size - 1, style.smallest_size)) {
         broken = break_lines(set.glyphs, box.x / set.size);
         set.fits = !broken.splits_a_word && (box.y <= 0 || height_of(broken, style, set.size) <= box.y + 0.01f);
-        if (set.fits || set.size <= kSmallestFontSize) break;
+        if (set.fits || set.size <= style.smallest_size) break;
     }
 
     const float height = height_of(broken, style, set.size);

@@ -11,9 +11,6 @@
 
 namespace pier {
 
-// No text shrinks below this.
-inline constexpr float kSmallestFontSize = 15;
-
 struct TextStyle {
     float size = 22;
     Color color = Color::hex(0x3b2a2a);  // what the Text's `color` starts as
@@ -24,6 +21,7 @@ struct TextStyle {
     float line_height = 1.25f;
     // Reads <color=#RRGGBB> and <color=red> ... </color>. Switch it off for whatever the player has typed.
     bool markup = true;
+    float smallest_size = 15;  // a text shrinks to fit its box, but no further than this
 };
 
 struct Glyph {

@@ -23,6 +23,11 @@ Counter add_counter(Object& row, std::string_view icon_name, Vec2 size, const Te
     return {pill, icon, amount};
 }
 
+// A fortune has no upper limit, and tiny digits are better than a number that breaks in two.
+constexpr TextStyle purse_style(float size) {
+    return {.size = size, .align = Align::End, .smallest_size = 4};
+}
+
 // The target is larger than the picture.
 Object& add_end_button(Object& pill, Action action) {
     Object& button = add_box(pill, {48, 48}, action.name).pin(kRight, {-22, 0});
@@ -52,9 +57,9 @@ void add_currencies(UIManager& hub) {
     bar.name = "sangdan_obj";
     hub.sangdan_obj_t = bar;
 
-    const Counter coins = add_counter(bar, "icon_coin", {288, 50}, flush_right(28), 44);
-    const Counter pearls = add_counter(bar, "icon_pearl", {158, 50}, flush_right(26), 14);
-    const Counter rubies = add_counter(bar, "icon_ruby", {168, 50}, flush_right(26), 44);
+    const Counter coins = add_counter(bar, "icon_coin", {288, 50}, purse_style(28), 44);
+    const Counter pearls = add_counter(bar, "icon_pearl", {158, 50}, purse_style(26), 14);
+    const Counter rubies = add_counter(bar, "icon_ruby", {168, 50}, purse_style(26), 44);
     add_sprite(add_end_button(coins.pill, ACTION(hub, coin_plus_btn)), "ui_plus");
     add_sprite(add_end_button(rubies.pill, ACTION(hub, rubi_plus_btn)), "ui_plus");
     hub.coin_txt = coins.amount;

@@ -82,7 +82,9 @@ void build_notice(GameScene& scene, UIManager& hub) {
 void build_explanation(GameScene& scene) {
     const Window window = add_prompt(scene, "explPop", "도움말", {500, 340});
     explPop& popup = window.root.add<explPop>();
-    popup.expl_txt = add_label(window.body, kFillBoth, centred(24));
+    add_picture(window.body, "icon_question", {64, 64});
+    popup.expl_txt =
+        add_caption(window.body, "화면을 터치하면 낚시꾼과 직원이 더 빨리 일합니다", kFillBoth, centred(24));
     add_text_button(window.body, "확인", kAnswerSize, ACTION(popup, ok));
 }
 

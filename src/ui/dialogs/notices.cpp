@@ -16,6 +16,7 @@ void pop_y::set_text(std::string_view sort) {
 }
 
 void explPop::SetText(std::string_view s) {
+    expl_txt->object().get<LocalizedText>()->set_enabled(false);  // or the scene's own hint would come back
     expl_txt->set_text(s);
 }
 

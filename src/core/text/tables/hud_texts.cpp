@@ -6,7 +6,7 @@ namespace pier {
 std::span<const TextRow> hud_texts() {
     static constexpr TextRow kRows[] = {
         {"완성도", "Completion", "完成度"},
-        {"인력", "Staff", "作業員"},
+        {"인력", "Crew", "人員"},
         {"도구", "Tools", "道具"},
         {"건물", "Buildings", "建物"},
         {"시설물", "Facilities", "施設"},
@@ -41,7 +41,9 @@ std::span<const TextRow> hud_texts() {
         {"커뮤니티", "Forum", "コミュニティ"},
         {"게임종료", "Exit", "終了"},
 
-        {"성장 안내", "Growing Tips", "成長ガイド"},
+        {"화면을 터치하면 낚시꾼과 직원이 더 빨리 일합니다", "Tap the screen, and your fishers and staff work faster",
+         "画面をタップすると、釣り人も作業員も早く働きます"},
+        {"성장 안내", "Tips for Success", "成長ガイド"},
         {"낚시꾼의 레벨을 올리면 돈을 더 많이 법니다", "Level your fishers up to earn more money",
          "釣り人のレベルを上げると稼ぎが増えます"},
         {"좋은 도구를 쓰면 진주를 더 많이 얻습니다", "Better tools bring more pearls",
