@@ -75,7 +75,7 @@ void build_notice(GameScene& scene, UIManager& hub) {
     rays.color = kGold;
     picture.add<Motion>([&rays](float seconds) { rays.object().rotation = 20 * seconds; });
     add_picture(picture, "pile_pearl_1", {124, 116});
-    notice.content_txt = add_label(window.body, kFillBoth, centred(25));
+    notice.content_txt = add_label(window.body, kFillBoth, centred(23));
     add_text_button(window.body, "확인", kAnswerSize, ACTION(hub, pop_y_x));
 }
 

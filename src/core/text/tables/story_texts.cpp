@@ -39,7 +39,7 @@ std::span<const TextRow> story_texts() {
         {"업적", "Awards", "実績"},
         {"업적완료", "Completed", "達成済み"},
         {"보상 받기", "Claim", "受け取る"},
-        {"김달구 레벨 올리기", "Level up Mr.Dalgu", "ダルグのレベルを上げる"},
+        {"김달구 레벨 올리기", "Level up Mr.Dalgu", "Mr.Dalguのレベルを上げる"},
         {"낚시꾼 영입하기", "Recruit a fisher", "釣り人をスカウトする"},
         {"친구들 레벨 합계", "Friends' total level", "仲間の合計レベル"},
         {"낚시건물 리모델링하기", "Remodel the house", "釣り小屋を改装する"},
