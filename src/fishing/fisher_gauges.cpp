@@ -76,10 +76,6 @@ float& fisher_manager::floor_speed(int floor) {
     return *std::array{&floor1Speed, &floor2Speed, &floor3Speed, &floor4Speed}.at(floor - 1);
 }
 
-float& fisher_manager::floor_skill_bonus(int floor) {
-    return *std::array{&floor1SkillBonus, &floor2SkillBonus, &floor3SkillBonus, &floor4SkillBonus}.at(floor - 1);
-}
-
 void fisher_manager::ActivateFisher(int slot) {
     if (!is_slot(slot)) return;
     fishers[slot].bobberObj->set_active(true);

@@ -37,7 +37,6 @@ public:
     float floor1SkillBonus = 0, floor2SkillBonus = 0, floor3SkillBonus = 0, floor4SkillBonus = 0;
     // The same by floor, from 1.
     float& floor_speed(int floor);
-    float& floor_skill_bonus(int floor);
 
     float soundDelay = 0.15f;  // the least time between two catch sounds
 

@@ -88,11 +88,6 @@ void StorageManager::set_toggle() {
     }
 }
 
-std::string_view StorageManager::GetSprite(std::string_view name) const {
-    const auto found = std::ranges::find(ItemSprite, name);
-    return found != ItemSprite.end() ? *found : std::string_view{};
-}
-
 void StorageManager::toggle(int size_class) {
     play("button");
     bool& accepts = GameVar.freezer_accepts(size_class);

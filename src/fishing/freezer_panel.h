@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/sprite_list.h"
 #include "engine/stage.h"
 
 namespace pier {
@@ -13,7 +14,7 @@ namespace pier {
 class Image;
 class Text;
 
-class StorageManager : public Component {
+class StorageManager : public Component, public SpriteList {
 public:
     // Empty until the panel is first shown.
     static inline Handle<StorageManager> Instance;
@@ -28,7 +29,6 @@ public:
     };
     std::array<Section, 4> sections;  // by size class - 1
 
-    std::vector<std::string> ItemSprite;  // the eight pictures of the toggles
     Template minusOnePrefab;
     Handle<Object> canvasRect;
     Handle<Text> totalStorageTxt;
@@ -39,8 +39,6 @@ public:
     void UpdateWorkerIcons();
     void UpdateFactoryState();
     void set_toggle();
-    // Empty when the panel has no picture of that name.
-    std::string_view GetSprite(std::string_view name) const;
     static void SetIcon(std::span<const Handle<Object>> icons, std::size_t index, bool shown);
 
     void ToggleSmallFish() { toggle(1); }

@@ -70,8 +70,8 @@ void add_section(Object& body, StorageManager& panel, int index, Action toggle) 
 
     Object& choice = add_column(card, {96, 90});
     add_caption(choice, "보관하기", {kFill, 22}, centred(16, kFadedInk));
-    for (const char* state : {"_on", "_off"}) panel.ItemSprite.push_back(size_class.toggle + std::string(state));
-    section.toggle = add_icon_button(choice, panel.ItemSprite.back(), {96, 58}, std::move(toggle));
+    for (const char* state : {"_on", "_off"}) panel.list_sprite(size_class.toggle + std::string(state));
+    section.toggle = add_icon_button(choice, panel.ItemSprite.back().sprite, {96, 58}, std::move(toggle));
 }
 
 }  // namespace
