@@ -8,15 +8,18 @@ namespace pier::balance {
 
 using ByFloor = std::array<std::int64_t, 4>;
 
+// The prices set the pace that the playtest's bot measures (docs/playtest.md). Coins hold the player back up to the
+// third floor; from there on they come faster than they can be spent, and the hires, paid in pearls, take over.
+
 // Coins.
-inline constexpr ByFloor kHouseFillBase{2'000, 10'000'000, 200'000'000, 1'500'000'000};
-inline constexpr ByFloor kHouseRemodelBase{100'000, 50'000'000, 1'000'000'000, 5'000'000'000};
-inline constexpr ByFloor kFactoryFillBase{100'000, 200'000'000, 1'000'000'000, 20'000'000'000};
-inline constexpr ByFloor kFactoryRemodelBase{500'000, 100'000'000, 1'000'000'000, 10'000'000'000};
+inline constexpr ByFloor kHouseFillBase{2'000, 30'000'000, 4'000'000'000, 60'000'000'000};
+inline constexpr ByFloor kHouseRemodelBase{100'000, 100'000'000, 5'000'000'000, 60'000'000'000};
+inline constexpr ByFloor kFactoryFillBase{100'000, 500'000'000, 50'000'000'000, 600'000'000'000};
+inline constexpr ByFloor kFactoryRemodelBase{500'000, 500'000'000, 30'000'000'000, 300'000'000'000};
 
 // Pearls, by fisher slot and by worker.
-inline constexpr std::array kFisherHire{0, 20, 100, 300, 500, 800, 1'500, 2'500, 4'000, 7'000, 10'000, 15'000};
-inline constexpr std::array kWorkerHire{50, 100, 150, 500, 750, 1'000, 1'500, 2'000, 3'000, 4'000, 6'000, 8'000};
+inline constexpr std::array kFisherHire{0, 20, 100, 500, 1'500, 4'000, 8'000, 15'000, 25'000, 35'000, 45'000, 60'000};
+inline constexpr std::array kWorkerHire{50, 100, 150, 1'000, 1'500, 2'000, 3'000, 4'000, 5'000, 6'000, 8'000, 10'000};
 
 // Below this the delivery test cannot be passed by hand; from 1.32 on, floor 2 runs out of fish.
 inline constexpr float kWorkerSpeed = 1.25f;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/bot/bot.h"
 #include "playtest/commands.h"
 #include "playtest/monkey/monkey.h"
 
@@ -10,7 +11,7 @@ namespace pier {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: playtest [--save-dir DIR] [--seed N] [--language NAME] [--pictures DIR] [SCRIPT]\n"
+    "usage: playtest [--save-dir DIR] [--seed N] [--language NAME] [--pictures DIR] [--bot | SCRIPT]\n"
     "       playtest --monkey ACTIONS [--seed N]\n";
 
 struct Arguments {
@@ -19,6 +20,7 @@ struct Arguments {
     std::uint64_t seed = 1;
     std::optional<std::uint64_t> monkey_actions;
     std::string script;
+    bool bot = false;
     bool help = false;
 };
 
@@ -39,6 +41,8 @@ Arguments parse(const std::vector<std::string>& words) {
         };
         if (word == "--help") {
             arguments.help = true;
+        } else if (word == "--bot") {
+            arguments.bot = true;
         } else if (word == "--save-dir") {
             arguments.save_dir = value();
         } else if (word == "--pictures") {
@@ -85,6 +89,7 @@ int run(const Arguments& arguments) {
     Playtest game(arguments.save_dir, arguments.seed);
     game.picture_dir = arguments.picture_dir;
     game.language = arguments.language;
+    if (arguments.bot) return bot::play_through(game, arguments.seed, std::cout) ? 0 : 1;
     if (arguments.script.empty()) return run_commands(game, std::cin, "");
     std::ifstream script(arguments.script);
     if (!script) throw std::runtime_error("cannot read " + arguments.script);
