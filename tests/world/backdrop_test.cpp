@@ -45,6 +45,33 @@ TEST_F(BackdropTest, AMoveFadesOutAndInAndIsAnnouncedThreeSecondsLater) {
     EXPECT_TRUE(the<UIManager>().pop_y->is_active());
 }
 
+TEST_F(BackdropTest, TheSceneryOfTheHarbourIsAlive) {
+    run("given-stage full\ngiven BG_PLACE 1\nlaunch");
+    const Object& blimp = *the<fish_obj>().fly_sheep;
+    bool has_blinked = false;
+    for (int i = 0; i < 20; ++i) {
+        game.wait(0.1);
+        has_blinked |= !blimp.is_active();
+    }
+    EXPECT_TRUE(has_blinked);
+    run("press title_touch\nwait 1");
+
+    std::vector<std::pair<const Object*, Affine>> before;
+    for (const char* name : {"blimp", "crow", "current", "sea_buoy_ball", "bupyo", "facility_wing_blades",
+                             "facility_wing_machine_blades", "railtop_1f_1", "railtop_4f_2", "far_1", "far_3"}) {
+        const Object* thing = stage().find_named(name);
+        ASSERT_TRUE(thing) << name;
+        before.emplace_back(thing, thing->to_world());
+    }
+    CameraVerticalDrag::main().MoveToPosition(300, 0, 1);
+    game.wait(0.5);
+    for (const auto& [thing, was] : before) {
+        const Affine is = thing->to_world();
+        EXPECT_TRUE(is.origin != was.origin || is.x_axis != was.x_axis) << thing->name;
+    }
+    run("wait 35\nhear crow");
+}
+
 // A magenta sheet is laid behind everything; none of it may show, even with the view shaken outward.
 TEST_F(BackdropTest, NoViewShowsAnUnpaintedEdge) {
     begin();

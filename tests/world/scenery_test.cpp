@@ -1,4 +1,7 @@
 // The scenery scripts and presentation widgets, run on real objects through frames.
+#include <algorithm>
+#include <iterator>
+
 #include "core/fx/dust_effect.h"
 #include "core/fx/flying_texts.h"
 #include "core/fx/presentation.h"
@@ -36,6 +39,15 @@ Template prop(std::string name = "thing", Vec2 position = {}) {
                 }
                 object.add_child("stickman").add<Animator>().add_state("any", [](float) {});
                 object.add<Script>();
+            }};
+}
+
+// The same thing, with one of its script's switches thrown.
+template <class Script>
+Template switched(Template thing, void (Script::*throw_switch)()) {
+    return {thing.name, [=](Object& object) {
+                thing.build(object);
+                (object.get<Script>()->*throw_switch)();
             }};
 }
 
@@ -98,6 +110,17 @@ TEST_F(SceneryTest, MovingThingsGetWhereTheyShould) {
         {prop<DeskFace>("DeskFace turns", {0, -766}), 2, {0, -766}, 3},
         {prop<box>("box lands", {7, 0}), 1, {7, -250}, 0},
         {prop<chip>("chip_1"), 1, {0, 0}, 0},
+        {switched(prop<chip>("chip_1"), &chip::Chip_Go), 1, {65, 0}},
+        {switched(prop<chip>("chip_2"), &chip::Chip_Go), 1, {60, 0}},
+        {switched(prop<chip>("chip_3"), &chip::Chip_Go), 1, {55, 0}},
+        {switched(prop<chip>("chip_4"), &chip::Chip_Go), 1, {50, 0}},
+        {switched(prop<Tractor>("Tractor stopped"), &Tractor::stop), 1, {0, 0}, 0},
+        {switched(prop<SpaceUp>("SpaceUp launched"), &SpaceUp::Effect_Start), 0.25f, {1531, 2412}},
+        {prop<prefab_dia>("prefab_dia"), 0.5f, {0, 250}},
+        {prop<peal>("peal"), 2, {100, 0}},
+        {prop<SprintBG>("SprintBG wraps", {-2000, 0}), 0.05f, {-199, 816}},
+        {prop<BigCoin>("BigCoin falls", {0, 75}), 0.1f, {0, -175}},
+        {prop<Dest>("Dest glides", {-131, 0}), 0.1f, {169, 0}},
         {prop<BreakStar>("break_2"), 2, {0, -3000}, 51},
         {prop<BreakStar>("break_3"), 2, {0, 0}, 0},
         {prop<Tractor>("Tractor"), 1, {80, 0}},
@@ -124,20 +147,128 @@ TEST_F(SceneryTest, MovingThingsGetWhereTheyShould) {
     }
 }
 
+TEST_F(SceneryTest, LooksAndDepthsChangeOnTime) {
+    using Probe = float (*)(const Object&);
+    const Probe x = [](const Object& o) { return o.position.x; };
+    const Probe y = [](const Object& o) { return o.position.y; };
+    const Probe depth = [](const Object& o) { return o.depth; };
+    const Probe facing = [](const Object& o) { return o.turn_y; };
+    const Probe angle = [](const Object& o) { return o.rotation; };
+    const Probe mirror = [](const Object& o) { return o.scale.x; };
+    const Probe picture = [](const Object& o) { return o.get<Image>()->color.a; };
+    const Probe text = [](const Object& o) { return o.get<Text>()->color.a; };
+    const Probe stuff = [](const Object& o) { return o.find("stuff")->get<Sprite>()->color.a; };
+    const Probe mark = [](const Object& o) -> float { return o.find("point")->is_active(); };
+    const Probe idle = [](const Object& o) -> float { return o.find("stickman")->get<Animator>()->flag("idle"); };
+    struct Case {
+        Template thing;
+        float seconds;
+        Probe probe;
+        float expected;
+        float tolerance = 0;
+    };
+    const Case cases[] = {
+        {prop<Bird>("Bird"), 0.1f, depth, 661},
+        {prop<Dust>("Dust"), 0.1f, depth, 661},
+        {prop<prefab_dia>("prefab_dia"), 0.1f, depth, 661},
+        {prop<SpaceUp>("SpaceUp"), 0.1f, depth, 661},
+        {prop<RollingBG>("RollingBG"), 0.1f, depth, 661},
+        {prop<SprintBG>("SprintBG"), 0.1f, depth, -980},
+        {prop<Dest>("Dest glides"), 0.1f, depth, 661},
+        {prop<Dest>("Dest rests"), 1, depth, 674},
+        {prop<simsa>("simsa glides", {1300, 0}), 0.1f, depth, 674},
+        {prop<Dust>("Dust blows"), 1, x, -800, 2},
+        {prop<Up_Artifact>("Up_Artifact rises"), 0.8f, y, 100, 3},
+        {prop<SkySheep>("SkySheep heads left", {1190, 0}), 1, facing, 180},
+        {prop<Gigu_Man>("Gigu_Man waits"), 4.9f, facing, 0},
+        {prop<Gigu_Man>("Gigu_Man turns"), 5.1f, facing, 180},
+        {prop<Gigu_Man>("Gigu_Man turns back"), 10.1f, facing, 0},
+        {prop<bupyo_4>("bupyo_4 heads left"), 3, mirror, -1},
+        {prop<Nachimpan>("Nachimpan sets out"), 0.1f, angle, 4.2f, 0.1f},
+        {prop<point>("point goes out"), 0.6f, mark, 0},
+        {prop<point>("point comes back"), 1.1f, mark, 1},
+        {prop<Security>("Security walks"), 9.9f, idle, 0},
+        {prop<Security>("Security rests"), 10.1f, idle, 1},
+        {prop<Meeting_Kim>("Meeting_Kim"), 0.1f, idle, 1},
+        {prop<EffectHide>("EffectHide"), 0.75f, picture, 0.5f, 0.04f},
+        {prop<SpaceUp>("SpaceUp fades", {0, 2500}), 0.25f, picture, 0.52f, 0.04f},
+        {prop<Up_Artifact>("Up_Artifact fades"), 0.9f, stuff, 0.6f, 0.04f},
+        {prop<CtrAppearEffect>("CtrAppearEffect"), 0.35f, picture, 0.5f, 0.05f},
+        {prop<AttackPointText>("AttackPointText"), 0.75f, text, 0.25f, 0.02f},
+    };
+    for (const Case& c : cases) {
+        Object& object = place(c.thing);
+        game.wait(c.seconds);
+        EXPECT_NEAR(c.probe(object), c.expected, c.tolerance) << c.thing.name;
+        object.destroy();
+    }
+}
+
+TEST_F(SceneryTest, EachSoundComesOncePerOccasion) {
+    struct Case {
+        Template thing;
+        float seconds;
+        std::string sound;
+        int times = 1;
+    };
+    const Case cases[] = {
+        {prop<Bird>("Bird far off", {-1000, 0}), 1, "crow", 0},
+        {prop<Bird>("Bird, two passes", {5000, 0}), 45, "crow", 2},
+        {prop<box>("box"), 2, "box_fall"},
+        {prop<STrain>("STrain"), 1, "train"},
+        {prop<Tractor>("Tractor early"), 6.9f, "tractor_sound", 0},
+        {prop<Tractor>("Tractor"), 20, "tractor_sound"},
+        {prop<Dest>("Dest"), 1, "simsa_com"},
+        {prop<Dest_1>("Dest_1"), 1, "simsa_com", 0},
+        {prop<ghost>("ghost"), 1, "simsa_com"},
+        {prop<simsa>("simsa"), 1, "simsa_com"},
+    };
+    for (const Case& c : cases) {
+        Object& object = place(c.thing);
+        game.wait(c.seconds);
+        std::istringstream heard(run("sounds"));
+        EXPECT_EQ(std::count(std::istream_iterator<std::string>(heard), {}, c.sound), c.times) << c.thing.name;
+        object.destroy();
+    }
+}
+
+TEST_F(SceneryTest, ACoinFlashesItsThreeStarsOnceEvenIfShownAgain) {
+    Object& coin = make([](Object& object) {
+        Object& basic = object.add_child("basic");
+        for (const char* name : {"s_1", "s_2", "s_3"}) {
+            auto& star = basic.add_child(name).add<Animator>();
+            for (const char* state : {"dull", "star"}) star.add_state(state, [](float) {});
+        }
+        object.add<BigCoin>();
+    });
+    const auto flashing = [&] { return std::ranges::count(coin.get_all_below<Animator>(), "star", &Animator::state); };
+    game.wait(0.05);
+    show_again(coin);
+    for (const int stars : {1, 2, 3}) {
+        game.wait(0.1);
+        EXPECT_EQ(flashing(), stars);
+        game.wait(0.1);
+    }
+}
+
 TEST_F(SceneryTest, SpinnersAndLayersGoByTheirNames) {
     const Object& wheel = place(prop<RotateIcon>());
     const Object& key = place(prop<Wing>("key"));
     const Object& blades = place(prop<Wing>());
     Object& front = place(prop<Component>("front", {600, 40}));
-    Object& layer = place(prop<Far_gun>("far_2"));
-    Object& stray = place(prop<Far_gun>("far_9", {1, 2}));
-    for (Object* object : {&layer, &stray}) object->get<Far_gun>()->Front_gun_t = front;
     game.frames(31);
     EXPECT_NEAR(wheel.rotation, -150, 0.1f);
     EXPECT_NEAR(key.rotation, 50, 0.1f);
     EXPECT_NEAR(blades.rotation, 40, 0.1f);
-    EXPECT_EQ(layer.position, Vec2(120, 40));
-    EXPECT_EQ(stray.position, Vec2(1, 2));
+
+    const std::pair<const char*, Vec2> layers[] = {{"far_1", {300, 40}}, {"far_2", {120, 40}},  {"far_3", {60, 40}},
+                                                   {"far_4", {30, 40}},  {"cloud", {0.6f, 40}}, {"far_9", {1, 2}}};
+    for (const auto& [name, expected] : layers) {
+        Object& layer = place(prop<Far_gun>(name, {1, 2}));
+        layer.get<Far_gun>()->Front_gun_t = front;
+        game.frames(1);
+        EXPECT_EQ(layer.position, expected) << name;
+    }
 }
 
 TEST_F(SceneryTest, ANameBlinksOnlyOnceAndEndsShown) {
@@ -236,8 +367,15 @@ TEST_F(SceneryTest, EffectsAndContactsRemoveTheirObjects) {
     place(prop<Component>("stone", {30, 0})).add<Collider>(Vec2{10, 10});
     place(prop<Component>("Boundary", {85, 0})).add<Collider>(Vec2{10, 10});
 
-    game.wait(0.7);
-    EXPECT_TRUE(sparks && puff && tractor);
+    const Handle<Object> coin = place(prop<TeamDon>("TeamDon", {30, 500}));
+    coin->add<Collider>(Vec2{10, 10}).is_trigger = true;
+    place(prop<Component>("purse", {30, 500})).add<Collider>(Vec2{10, 10});
+    const Handle<Object> spark = place(prop<pa>());
+
+    game.wait(0.2);
+    EXPECT_TRUE(spark && !coin);
+    game.wait(0.5);
+    EXPECT_TRUE(sparks && puff && tractor && !spark);
     game.wait(0.5);
     EXPECT_FALSE(sparks || puff || tractor);
     EXPECT_TRUE(sparkless);

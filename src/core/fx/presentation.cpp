@@ -19,6 +19,7 @@ void BigCoin::late_step() {
     constexpr float kBottomY = -445;
     if (STOP) return;
     object().position = {0, std::max(object().position.y - 2500 * smooth_frame_time(), kBottomY)};
+    object().depth = 0;
     STOP = object().position.y == kBottomY;
 }
 

@@ -65,7 +65,9 @@ Object& add_blimp(Object& backdrop) {
     Object& propeller = hull.add_child("propeller", {34, -60});
     propeller.add<Sprite>("facility_blimp_propeller");
     hull.add<Motion>([&](float seconds) {
-        hull.position.y = 10 * std::sin(seconds);
+        // It flies low over the shore, and climbs to clear the highest signboards.
+        const float climb = clamp((blimp.position.x + 150) / 320, 0.0f, 1.0f);
+        hull.position.y = 75 * (1 - std::cos(kPi * climb)) + 10 * std::sin(seconds);
         propeller.scale.y = std::cos(seconds * 39);
     });
     return blimp;

@@ -11,6 +11,7 @@
 #include "scene/world/construction_site.h"
 #include "world/camera/camera_controller.h"
 #include "world/scenery/buoys.h"
+#include "world/scenery/spinners.h"
 
 namespace pier {
 namespace {
@@ -28,6 +29,10 @@ void add_whole(Object& facility) {
 
 Decor& add_part(Object& facility, const std::string& part, Spot spot) {
     return add_decor(facility, "facility_" + facility.name + "_" + part, {spot});
+}
+
+void add_blades(Object& facility, Vec2 hub) {
+    add_sprite(facility, "facility_" + facility.name + "_blades", hub).object().add<Wing>();
 }
 
 void add_lamp(Object& facility, float y, Color tint, float period) {
@@ -55,7 +60,7 @@ void draw_wifi(Object& router) {
 
 void draw_fan(Object& fan) {
     add_body(fan);
-    add_part(fan, "blades", {}).moving(turn(400));
+    add_blades(fan, {});
 }
 
 // On the floor, the work tables would hide these.
@@ -77,7 +82,7 @@ void draw_water_tank(Object& tank) {
 
 void draw_turbine(Object& turbine) {
     add_body(turbine);
-    add_part(turbine, "blades", {0, 250}).moving(turn(-90));
+    add_blades(turbine, {0, 250});
 }
 
 void draw_buoy(Object& buoy) {

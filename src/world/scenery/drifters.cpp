@@ -2,6 +2,7 @@
 
 #include "core/fx/feedback.h"
 #include "engine/random.h"
+#include "world/scenery/depths.h"
 
 namespace pier::scenery {
 namespace {
@@ -14,7 +15,12 @@ void drive(Object& vehicle, float speed) {
 
 void Dust::on_create() {
     object().position.y += static_cast<float>(random_int(-100, 500));
+    object().depth = kMovingDepth;
     object().destroy_after(4);
+}
+
+void prefab_dia::on_create() {
+    object().depth = kMovingDepth;
 }
 
 Routine prefab_dia::expire() {

@@ -31,6 +31,7 @@ public:
     prefab_dia() : Drifter({0, 500}) {}
 
 private:
+    void on_create() override;
     void on_enable() override { start_routine(expire()); }
     Routine expire();
 };

@@ -1,5 +1,7 @@
 #include "world/scenery/faders.h"
 
+#include "world/scenery/depths.h"
+
 namespace pier::scenery {
 
 void Fader::start_fade(Graphic* graphic, float delay, float period) {
@@ -24,6 +26,7 @@ void Up_Artifact::on_enable() {
 void SpaceUp::Effect_Start() {
     stop_fade();
     object().position = {1531, 2212};
+    object().depth = 68;
     if (Image* picture = object().get<Image>()) picture->color = kWhite;
     rises_ = true;
 }
@@ -31,6 +34,7 @@ void SpaceUp::Effect_Start() {
 void SpaceUp::late_step() {
     if (!rises_) return;
     object().position.y += 800 * smooth_frame_time();
+    object().depth = kMovingDepth;
     if (object().position.y >= 2500) start_fade(object().get<Image>(), 0, 0.01f);
 }
 

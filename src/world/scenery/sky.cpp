@@ -1,6 +1,7 @@
 #include "world/scenery/sky.h"
 
 #include "core/fx/feedback.h"
+#include "world/scenery/depths.h"
 
 namespace pier {
 
@@ -16,6 +17,7 @@ void Far_gun::late_step() {
     if (bun == 0 || !Front_gun_t) return;
     const Vec2 front = Front_gun_t->world_position();
     object().set_world_position({front.x / bun, front.y});
+    object().depth = Front_gun_t->depth;
 }
 
 void SkySheep::late_step() {
@@ -30,6 +32,7 @@ void SkySheep::late_step() {
 void Bird::late_step() {
     float& x = object().position.x;
     x += 230 * smooth_frame_time();
+    object().depth = kMovingDepth;
     if (x >= -759 && !std::exchange(has_cawed_, true)) play("crow");
     if (x >= 5400) {
         x = kStart;

@@ -5,7 +5,7 @@
 
 namespace pier {
 
-// Follows `Front_gun_t` fully up and down, and sideways by a share that the layer's name gives: "far_1" a half,
+// Follows `Front_gun_t` in height and depth, and sideways by a share that the layer's name gives: "far_1" a half,
 // "far_2" a fifth, "far_3" a tenth, "far_4" a twentieth, "cloud" a thousandth. Under any other name it stands still.
 class Far_gun : public Component {
 public:

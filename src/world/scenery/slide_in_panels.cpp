@@ -21,11 +21,13 @@ void SlideInPanel::late_step() {
     x += way * ScrollSpeed * smooth_frame_time();
     STOP = (x - stop_x_) * way >= 0;
     if (STOP) x = stop_x_;
+    object().depth = STOP ? kRestingDepth : gliding_depth_;
 }
 
 void SlideInPanel::on_disable() {
     STOP = false;
     object().position.x = start_x_;
+    object().depth = kRestingDepth;
 }
 
 void Dest::on_enable() {

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "engine/object.h"
+#include "world/scenery/depths.h"
 
 namespace pier::scenery {
 
 class SlideInPanel : public Component {
 protected:
-    SlideInPanel(float start_x, float stop_x) : start_x_(start_x), stop_x_(stop_x) {}
+    SlideInPanel(float start_x, float stop_x, float gliding_depth)
+        : start_x_(start_x), stop_x_(stop_x), gliding_depth_(gliding_depth) {}
 
 private:
     static constexpr float ScrollSpeed = 3000;
@@ -15,13 +17,13 @@ private:
     void late_step() override;
     void on_disable() override;
 
-    float start_x_, stop_x_;
+    float start_x_, stop_x_, gliding_depth_;
     bool STOP = false;
 };
 
 class Dest : public SlideInPanel {
 public:
-    Dest() : SlideInPanel(-131, 404) {}
+    Dest() : SlideInPanel(-131, 404, kMovingDepth) {}
 
 private:
     void on_enable() override;
@@ -29,13 +31,13 @@ private:
 
 class Dest_1 : public SlideInPanel {
 public:
-    Dest_1() : SlideInPanel(1123, 738) {}
+    Dest_1() : SlideInPanel(1123, 738, kRestingDepth) {}
 };
 
 // Shows its picture for the language on the child "img".
 class ghost : public SlideInPanel {
 public:
-    ghost() : SlideInPanel(-131, 571) {}
+    ghost() : SlideInPanel(-131, 571, kMovingDepth) {}
 
 private:
     void on_enable() override;
@@ -44,7 +46,7 @@ private:
 // Shows its picture for the language on its own Sprite.
 class simsa : public SlideInPanel {
 public:
-    simsa() : SlideInPanel(1300.82f, 565) {}
+    simsa() : SlideInPanel(1300.82f, 565, kRestingDepth) {}
 
 private:
     void on_enable() override;

@@ -5,6 +5,7 @@
 #include "core/game_var.h"
 #include "engine/stage.h"
 #include "ui/hud/ui_manager.h"
+#include "world/scenery/depths.h"
 
 namespace pier {
 namespace {
@@ -67,11 +68,13 @@ void RollingBG::late_step() {
     float& x = object().position.x;
     x -= ScrollSpeed * smooth_frame_time();
     if (x <= kEnd) x = kStart;
+    object().depth = kMovingDepth;
 }
 
 void SprintBG::late_step() {
     const float x = object().world_position().x - ScrollSpeed * smooth_frame_time();
     object().set_world_position({x <= kEnd ? kStart : x, kHeight});
+    object().depth = x <= kEnd ? 100 : -980;
 }
 
 }  // namespace pier
