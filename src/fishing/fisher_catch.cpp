@@ -68,7 +68,7 @@ void fisher_manager::ShowFish(FisherData& fisher) {
     const bool is_big_fish = !isBossMode && GameVar.BIG_FISH_SYSTEM && random_value() < GameVar.BIG_FISH_CHANCE;
     BigInt coins = catch_coins(slot, GetFishTier(kinds, caught));
     if (is_big_fish) coins = big_fish_coins(coins);
-    ShowMoney(fisher.cooldownImg->object(), coins);
+    ShowMoney(*fisher.money_point, coins);
     GameVar.COIN += coins;
     aUIManager->SetCoin();
     if (is_big_fish) ShowBigFishBubble(fisher);

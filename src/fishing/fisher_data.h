@@ -12,7 +12,8 @@ class Image;
 class Text;
 
 struct FisherData {
-    Handle<Image> cooldownImg;  // the bar of the gauge; its parent is the whole gauge
+    Handle<Image> cooldownImg;   // the bar of the gauge; its parent is the whole gauge
+    Handle<Object> money_point;  // on the gauge, where the earnings of a catch rise
     Handle<Text> gageTxt;
     Handle<Object> characterObj;
     Handle<Object> spawnPoint;  // where his fish leave the water

@@ -14,10 +14,11 @@ constexpr int kMeasuringSize = 200;
 
 struct FontFile {
     const char* name;
-    float extra_weight;
+    float extra_weight;  // as a share of the size: the letters should be as chunky as the drawings
 };
 // The rounded Korean face lacks the rarer syllables, which the second supplies. The third is Japanese.
-constexpr FontFile kFontFiles[] = {{"NanumSquareRoundB.ttf", 0}, {"NanumBarunGothicBold.ttf", 0}, {"MTLmr3m.ttf", 0.012f}};
+constexpr FontFile kFontFiles[] = {
+    {"NanumSquareRoundB.ttf", 0.015f}, {"NanumBarunGothicBold.ttf", 0.008f}, {"MTLmr3m.ttf", 0.013f}};
 constexpr int kKoreanFirst[] = {0, 1, 2};
 constexpr int kJapaneseFirst[] = {2, 0, 1};
 
@@ -97,7 +98,8 @@ GlyphBitmap Fonts::render(char32_t character, int pixel_size, float fatten) {
 
     const float radius = fatten + face->extra_weight * static_cast<float>(pixel_size);
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
-    return {fattened(*glyph, radius, margin), std::min(left, 0) - margin, -std::max(TTF_FontAscent(font), top) - margin};
+    return {fattened(*glyph, radius, margin), std::min(left, 0) - margin,
+            -std::max(TTF_FontAscent(font), top) - margin};
 }
 
 }  // namespace pier

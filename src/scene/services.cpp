@@ -12,7 +12,7 @@ namespace {
 
 void build_toast(Object& toast) {
     constexpr Vec2 kLargestText{520, 70};
-    toast.position = {0, 250};
+    toast.position = {0, 330};
     toast.order = kToastOrder;
     Object& plate = add_box(toast, kLargestText, "plate");
     wear_skin(plate, "ui_toast");

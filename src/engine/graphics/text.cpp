@@ -54,7 +54,7 @@ void Text::draw(const Brush& brush) {
         }
     };
     // Inside an outline the plain strokes would look starved.
-    const float weight = style_.outline > 0 ? set.size * 0.018f : 0;
+    const float weight = style_.outline > 0 ? set.size * 0.012f : 0;
     if (style_.outline > 0)
         draw_all(style_.outline + weight, [&](const Glyph&) { return style_.outline_color.faded(alpha); });
     draw_all(weight, [&](const Glyph& glyph) { return glyph.color.value_or(color).with_alpha(alpha); });

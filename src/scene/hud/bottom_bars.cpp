@@ -10,7 +10,6 @@ namespace {
 constexpr float kBarHeight = 96;
 constexpr Vec2 kButtonSize{120, 80};
 constexpr float kButtonPitch = 125;
-constexpr Color kLockedTint = Color::hex(0xb9a58f);
 
 Object& add_bar(UIManager& hub, std::string name) {
     Object& bar = add_box(hub.object(), {kScreenSize.x, kBarHeight}, std::move(name)).pin(kBottom, {0, kBarHeight / 2});
@@ -40,7 +39,7 @@ Object& add_panel_button(Object& bar, std::string name, int place, std::string_v
 }
 
 void add_placeholder(Object& bar, std::string name, int place) {
-    add_key(bar, std::move(name), place, "icon_lock", "???", kLockedTint).object().blocks_pointer = true;
+    add_key(bar, std::move(name), place, "icon_lock", "???", kLocked).object().blocks_pointer = true;
 }
 
 void add_button_bar(UIManager& hub) {

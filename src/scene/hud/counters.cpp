@@ -53,7 +53,8 @@ void add_buff(Object& row, int type, std::string_view sprite, Action action) {
 }  // namespace
 
 void add_currencies(UIManager& hub) {
-    Object& bar = add_row(hub.object(), {kScreenSize.x, 64}, {.gap = 6, .padding = {6, 4, 8, 0}}).pin(kTop, {0, -32});
+    Object& bar = add_row(hub.object(), {kScreenSize.x, 66}, {.gap = 6, .padding = {6, 0, 8, 6}}).pin(kTop, {0, -33});
+    wear_skin(bar, "ui_beam");
     bar.name = "sangdan_obj";
     hub.sangdan_obj_t = bar;
 
@@ -79,10 +80,10 @@ void add_status_corner(UIManager& hub) {
     Object& group = add_box(hub.object(), kScreenSize, "hadan_obj");
     hub.hadan_obj_t = group;
 
-    Object& counts = add_row(group, {312, 44}, {.gap = 2}).pin(kBottomRight, {-160, 120});
-    hub.fisher_num_txt = add_counter(counts, "icon_crew", {96, 40}, centred(18), 6).amount;
-    hub.fac_num_txt = add_counter(counts, "icon_staff", {96, 40}, centred(18), 6).amount;
-    const Counter completion = add_counter(counts, "icon_complete", {116, 40}, centred(18), 26);
+    Object& counts = add_row(group, {334, 44}, {.gap = 2}).pin(kBottomRight, {-171, 120});
+    hub.fisher_num_txt = add_counter(counts, "icon_crew", {102, 40}, centred(18), 8).amount;
+    hub.fac_num_txt = add_counter(counts, "icon_staff", {102, 40}, centred(18), 8).amount;
+    const Counter completion = add_counter(counts, "icon_complete", {126, 40}, centred(18), 28);
     hub.complete_txt = completion.amount;
     add_picture(add_end_button(completion.pill, ACTION(hub, q_complete_per)), "icon_question", {24, 24})
         .object()

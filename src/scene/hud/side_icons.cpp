@@ -12,8 +12,9 @@ namespace pier {
 namespace {
 
 // Four icons end just above an open panel.
-constexpr float kPitch = 77;
-constexpr float kFirstDrop = 97;  // from the top of the screen
+constexpr float kTileSide = 60;
+constexpr float kPitch = 76;
+constexpr float kFirstDrop = 100;  // from the top of the screen
 constexpr float kColumnX = kScreenSize.x / 2 - 44;
 
 struct SideIcon {
@@ -22,7 +23,7 @@ struct SideIcon {
 };
 
 SideIcon add_side_icon(Object& column, float x, int place, std::string_view sprite, Action action) {
-    Object& tile = add_box(column, {60, 60}, action.name);
+    Object& tile = add_box(column, Vec2{kTileSide}, action.name);
     tile.position = {x, kScreenSize.y / 2 - kFirstDrop - kPitch * static_cast<float>(place)};
     tile.add<Button>(std::move(action));
     Image& face = wear_skin(tile, "ui_button", kPaper);
@@ -31,23 +32,22 @@ SideIcon add_side_icon(Object& column, float x, int place, std::string_view spri
     return {face, picture};
 }
 
-Text& hang_below(Text& text) {
-    text.object().pin(kBottom, {0, -2});
+// The plate keeps the words readable over a busy harbour, and is as wide as they are.
+Text& caption(const SideIcon& icon, std::string key = {}) {
+    Object& holder = icon.face.object().add_child("caption").pin(kBottom, {0, -1});
+    Object& plate = wear_skin(add_box(holder, {kTileSide, 20}, "plate"), "ui_plate").object();
+    Text& text = add_caption(holder, std::move(key), {0, 20}, centred(15, kPaper));
+    holder.add<Motion>([&plate, &text](float) {
+        const Vec2 size{std::max(text.typeset().bounds.size().x + 10, kTileSide), 20};
+        if (plate.size() != size) plate.set_size(size);
+    });
     return text;
-}
-
-void caption(const SideIcon& icon, std::string key) {
-    hang_below(add_caption(icon.face.object(), std::move(key), {86, 22}, outlined(16)));
-}
-
-Text& label(const SideIcon& icon) {
-    return hang_below(add_label(icon.face.object(), {0, 22}, outlined(16)));
 }
 
 void add_freezer(GameScene& scene, UIManager& hub, Object& column) {
     const SideIcon freezer = add_side_icon(column, -kColumnX, 0, "icon_freezer", ACTION(hub, pop_storage_show));
     hub.storage_icon = freezer.picture.object();
-    hub.storage_amount_txt = label(freezer);
+    hub.storage_amount_txt = caption(freezer);
     scene.when_built([&] { scene.the<fisher_manager>().storageIcon = hub.storage_icon; });
 
     Object& alarm = add_box(freezer.face.object(), {54, 26}, "full").pin(kTopRight, {-4, -8});
@@ -67,9 +67,7 @@ void add_auto_tap(GameScene& scene, Object& column) {
     lever.face = icon.face;
     lever.off_tint = kPaper;
     lever.on_tint = kMint;
-    lever.state_txt = hang_below(add_caption(icon.face.object(), "자동 꺼짐", {86, 22}, outlined(16)))
-                          .object()
-                          .get<LocalizedText>();
+    lever.state_txt = caption(icon, "자동 꺼짐").object().get<LocalizedText>();
 
     Object& hand = icon.picture.object();
     hand.add<Motion>([&hand, &lever](float seconds) {
@@ -96,7 +94,7 @@ void add_side_icons(GameScene& scene, UIManager& hub) {
     const SideIcon awards = add_side_icon(right, kColumnX, 1, "icon_trophy", ACTION(hub, pop_upjuk_show));
     caption(awards, "업적");
     hub.pop_upjuk_alarm = add_notice_dot(awards.face.object());
-    hub.jewel_ads_txt = label(add_side_icon(right, kColumnX, 2, "icon_daily", ACTION(hub, pop_ads_jewel_show)));
+    hub.jewel_ads_txt = caption(add_side_icon(right, kColumnX, 2, "icon_daily", ACTION(hub, pop_ads_jewel_show)));
     hub.jewel_ads_txt->set_text("0/6");
     add_auto_tap(scene, right);
 }

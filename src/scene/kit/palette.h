@@ -1,4 +1,5 @@
-// The colours and text styles of the interface.
+// The colours and text styles of the interface. A mint button goes ahead, a gold one is special or chosen, a sky-blue
+// one leads elsewhere, a paper one declines and a rose one leaves the game.
 #pragma once
 
 #include "engine/graphics/typesetter.h"
@@ -13,6 +14,8 @@ inline constexpr Color kCoral = Color::hex(0xef6a5b);
 inline constexpr Color kGold = Color::hex(0xffd250);
 inline constexpr Color kMint = Color::hex(0x5dffe2);
 inline constexpr Color kSky = Color::hex(0x8fd6f7);
+inline constexpr Color kRose = Color::hex(0xffb3a6);
+inline constexpr Color kLocked = Color::hex(0xb9a58f);
 inline constexpr Color kDeepSea = Color::hex(0x176fb0);
 inline constexpr Color kShade = Color::bytes(16, 30, 52, 150);
 

@@ -76,7 +76,9 @@ Image& add_gauge(Object& parent, Vec2 size, Color tint) {
 Image& add_button(Object& parent, Vec2 size, Action action, Color tint) {
     Object& button = add_column(parent, size, {.padding = kButtonMargins});
     button.add<Button>(std::move(action));
-    return wear_skin(button, "ui_button", tint);
+    Image& face = wear_skin(button, "ui_button", tint);
+    wear_skin(button, "ui_button_gloss");
+    return face;
 }
 
 Image& add_text_button(Object& parent, std::string key, Vec2 size, Action action, Color tint) {
@@ -117,7 +119,7 @@ Object& add_lock_cover(Object& parent) {
     Object& cover = add_row(parent, kFillBoth, {.gap = 10, .padding = {16, 4}}).pin(kCentre);
     cover.name = "lock";
     cover.blocks_pointer = true;
-    wear_skin(cover, "ui_round", kInk.with_alpha(0.88f));
+    wear_skin(cover, "ui_card", kLocked);
     add_picture(cover, "icon_lock", {44, 44});
     return cover;
 }

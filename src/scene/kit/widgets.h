@@ -54,7 +54,7 @@ PriceButton add_price_button(Object& parent, std::string verb_key, std::string_v
 Object& add_list(Object& parent, Vec2 size, float gap = 8);
 // One row of a list, on a card.
 Object& add_card(Object& list, float height);
-// Darkens its parent and takes its touches. It is a row with a padlock, to which a reason may be added.
+// Hides its parent, a card, and takes its touches. It is a row with a padlock, to which a reason may be added.
 Object& add_lock_cover(Object& parent);
 
 }  // namespace pier

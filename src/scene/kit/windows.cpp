@@ -24,8 +24,11 @@ Object& add_shaded_screen(GameScene& scene, std::string name, int order) {
 }
 
 Window add_window(GameScene& scene, const WindowPlan& plan) {
+    constexpr float kTallestCentred = 780;
     Object& root = add_shaded_screen(scene, plan.name, plan.order);
     Object& frame = add_box(root, plan.size, "frame");
+    // A tall window moves down, so that its ribbon stays clear of the currencies.
+    frame.position.y = -std::max(plan.size.y - kTallestCentred, 0.0f) / 2;
     wear_skin(frame, "ui_window");
     pop_in(frame);
     Object& body = add_column(frame, kFillBoth, {.gap = 12, .padding = {22, 48, 22, 28}});
@@ -40,7 +43,8 @@ Window add_window(GameScene& scene, const WindowPlan& plan) {
 }
 
 void pop_in(Object& object) {
-    object.add<Motion>([&object](float seconds) { object.squeeze = 0.85f + 0.15f * eased(Ease::OutBack, seconds / 0.2f); });
+    object.add<Motion>(
+        [&object](float seconds) { object.squeeze = 0.85f + 0.15f * eased(Ease::OutBack, seconds / 0.2f); });
 }
 
 }  // namespace pier

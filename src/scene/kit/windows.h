@@ -12,6 +12,9 @@ Object& add_screen(GameScene& scene, std::string name, int order);
 // The same, dimming what lies behind it and taking its touches.
 Object& add_shaded_screen(GameScene& scene, std::string name, int order);
 
+// The button at the foot of a window.
+inline constexpr Vec2 kAnswerSize{220, 68};
+
 struct WindowPlan {
     std::string name;
     std::string title_key;  // empty when a script writes the title

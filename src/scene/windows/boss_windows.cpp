@@ -6,6 +6,7 @@
 #include "fishing/boss_roster.h"
 #include "fishing/boss_tug.h"
 #include "scene/builders.h"
+#include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
 #include "ui/hud/ui_manager.h"
 
@@ -42,8 +43,10 @@ void add_boss_card(Object& row, pop_boss& list, int index) {
         add_box(terms, {kFill, 26});
     }
     Image& face = add_button(terms, {kFill, 54}, ACTION(list, fish_boss_start));
-    face.set_sprite("btn_search_com_2");
     item.button = face.object().get<Button>();
+    face.object().add<Motion>([&face, &button = *item.button](float) {
+        face.set_sprite(button.interactable ? "btn_search_com" : "btn_search_com_1");
+    });
     item.stateText = add_label(face.object(), kFillBoth, outlined(19));
 
     if (index < kFirstLateBoss) return;
@@ -60,10 +63,9 @@ void build_boss_list(GameScene& scene, UIManager& hub) {
     pop_boss& list = window.root.add<pop_boss>();
 
     Object& column = add_column(window.body, kFillBoth, {.gap = 6});
-    Object& crew = add_row(column, {kFill, 50}, {.gap = 8});
+    Object& crew = add_row(column, {kFill, 46});
     wear_skin(crew, "ui_inset");
-    add_picture(crew, "icon_crew", {40, 40});
-    list.crewLevelText = add_label(crew, {330, 40}, centred(23));
+    list.crewLevelText = add_sum(crew, "icon_crew", kFillBoth, centred(23)).text;
     for (int index = 0; index < std::ssize(kBosses); index += 2) {
         Object& row = add_row(column, kFillBoth, {.gap = 6});
         add_boss_card(row, list, index);
@@ -108,7 +110,7 @@ void build_boss_caught(GameScene& scene, UIManager& hub) {
     Object& note = add_row(column, kFillBoth, {.padding = {16, 6}});
     wear_skin(note, "ui_inset");
     caught.expl_txt = add_label(note, kFillBoth, centred(22));
-    add_text_button(column, "확인", {240, 68}, ACTION(hub, pop_get_boss_x));
+    add_text_button(column, "확인", kAnswerSize, ACTION(hub, pop_get_boss_x));
 }
 
 }  // namespace

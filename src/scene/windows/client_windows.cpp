@@ -15,13 +15,13 @@ Image& add_floor_request(Object& body, int floor, const char* key, Action reques
     add_picture(card, "thumb_factory_" + std::to_string(floor), {80, 80});
     add_caption(card, key, {kFill, 76}, flush_left(22));
 
-    Object& button = add_box(card, {156, 74}, "company");
+    Object& button = add_box(card, {164, 74}, "company");
     Image& face = wear_skin(button, "btn_search_com");
     button.add<Button>(std::move(request));
     const auto add_state = [&](const char* name, const char* icon, const char* label) {
         Object& state = add_row(button, kFillBoth, {.gap = 2, .padding = {10, 4, 8, 10}});
         state.name = name;
-        add_picture(state, icon, {42, 42});
+        add_picture(state, icon, {38, 38});
         add_caption(state, label, kFillBoth, centred(21));
     };
     add_state("find", "icon_search", "찾기");
@@ -32,7 +32,7 @@ Image& add_floor_request(Object& body, int floor, const char* key, Action reques
 
 void build_client_office(GameScene& scene, UIManager& hub) {
     const Window window = add_window(
-        scene, {.name = "pop_company", .title_key = "거래처", .size = {580, 760}, .close = ACTION(hub, pop_company_x)});
+        scene, {.name = "pop_company", .title_key = "거래처", .size = {580, 740}, .close = ACTION(hub, pop_company_x)});
     hub.pop_company = window.root;
     auto& office = window.root.add<pop_company>();
     office.list_sprite("btn_search_com");
@@ -95,7 +95,7 @@ void build_client_secured(GameScene& scene, UIManager& hub) {
 
     secured.reward_img = add_showcase(window.body, "level_mark_1", {kFill, 220});
     secured.content = add_label(window.body, kFillBoth, centred(23));
-    add_text_button(window.body, "납품 시작", {260, 68}, ACTION(secured, get_btn));
+    add_text_button(window.body, "납품 시작", kAnswerSize, ACTION(secured, get_btn));
 }
 
 }  // namespace

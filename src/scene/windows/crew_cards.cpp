@@ -23,7 +23,7 @@ void build_introduction_card(GameScene& scene) {
     card.base_money_txt = add_amount(facts, "icon_coin", {kFill, 38}, flush_left(23));
     card.base_gage_time_txt = add_amount(facts, "icon_clock", {kFill, 38}, flush_left(23));
     card.base_pearl_txt = add_amount(facts, "icon_pearl", {kFill, 38}, flush_left(23));
-    add_text_button(window.body, "잘 부탁해!", {260, 68}, ACTION(card, btn_close));
+    add_text_button(window.body, "잘 부탁해!", kAnswerSize, ACTION(card, btn_close));
 }
 
 void build_hat_card(GameScene& scene) {
@@ -38,7 +38,7 @@ void build_hat_card(GameScene& scene) {
     wear_skin(bonus, "ui_inset");
     add_caption(bonus, "버는돈", {120, 40}, flush_right(22, kFadedInk));
     card.hatBonusTxt = add_amount(bonus, "icon_coin", {220, 40}, flush_left(24));
-    add_text_button(window.body, "확인", {220, 68}, ACTION(card, OnClickClose));
+    add_text_button(window.body, "확인", kAnswerSize, ACTION(card, OnClickClose));
 }
 
 }  // namespace pier

@@ -51,7 +51,7 @@ void add_fisher_row(pop_1& panel, int slot) {
     add_level_flash(card, {kPanelPageSize.x - 24, kRowHeight - 12});
 
     // The first two can fish from the shore.
-    if (slot >= 2) add_caption(add_lock_cover(self), kLockReasons[slot / 3], {340, 60}, outlined(21));
+    if (slot >= 2) add_caption(add_lock_cover(self), kLockReasons[slot / 3], {340, 60}, flush_left(22));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Builds the dialogs that others fill: the choice, the yes/no question, the two notices and the name entry.
+#include "core/text/localization.h"
 #include "engine/animator.h"
 #include "engine/widgets/input_field.h"
 #include "scene/builders.h"
+#include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/dialogs/name_entry.h"
@@ -11,8 +13,6 @@
 
 namespace pier {
 namespace {
-
-constexpr Vec2 kAnswerSize{200, 68};
 
 Window add_prompt(GameScene& scene, std::string name, std::string title_key, Vec2 size) {
     return add_window(scene, {std::move(name), std::move(title_key), size, {}, kPromptOrder});
@@ -34,47 +34,41 @@ PopupOptionButton& add_option(Object& list, int index) {
 }
 
 void build_choice_dialog(GameScene& scene, UIManager& hub) {
-    const Window window = add_prompt(scene, "pop_select", "", {600, 570});
+    const Window window = add_prompt(scene, "pop_select", "", {600, 550});
     pop_select& dialog = window.root.add<pop_select>();
     hub.a_selectpop = dialog;
     dialog.titleText = window.title;
     for (int index = 0; index < 4; ++index) dialog.buttons.emplace_back(add_option(window.body, index));
 
-    Object& refresh = add_row(window.body, {280, 72}, {.gap = 6, .padding = {0, 0, 0, 6}});
-    wear_skin(refresh, "ui_button", kGold);
-    refresh.add<Button>(ACTION(hub, OnClickRefresh));
-    add_picture(refresh, "icon_refresh", {44, 44});
-    add_caption(refresh, "다시 뽑기", {170, 40}, centred(24));
+    Object& refresh = add_button(window.body, {260, kAnswerSize.y}, ACTION(hub, OnClickRefresh), kGold).object();
+    add_sum(refresh, "icon_refresh", kFillBoth, centred(24)).text.object().add<LocalizedText>("다시 뽑기");
     dialog.refreshBtn = refresh;
 }
 
 void build_yes_no_dialog(GameScene& scene) {
-    const Window window = add_prompt(scene, "pop_y_n", "", {520, 380});
+    const Window window = add_prompt(scene, "pop_y_n", "", {496, 340});
     pop_y_n& dialog = window.root.add<pop_y_n>();
     dialog.titleText = window.title;
     dialog.descText = add_label(window.body, kFillBoth, centred(25));
 
-    Object& price = add_row(window.body, {300, 84}, {.gap = 8});
-    wear_skin(price, "ui_inset");
-    dialog.iconImage = add_picture(price, "", {60, 60});
-    dialog.priceText = add_label(price, {150, 48}, centred(34));
+    Object& well = add_column(window.body, {kFill, 84}, {.padding = {16, 8}});
+    wear_skin(well, "ui_inset");
+    const Sum price = add_sum(well, "", kFillBoth, centred(36));
+    dialog.iconImage = price.icon;
+    dialog.priceText = price.text;
 
-    Object& answers = add_row(window.body, {kFill, 80}, {.gap = 20, .across = Align::End});
+    Object& answers = add_row(window.body, {kFill, kAnswerSize.y}, {.gap = 12});
     dialog.noButton = add_text_button(answers, "아니요", kAnswerSize, {}, kPaper).object().get<Button>();
     dialog.yesButton = add_text_button(answers, "예", kAnswerSize, {}).object().get<Button>();
 }
 
 void build_notice(GameScene& scene, UIManager& hub) {
-    const Window window = add_prompt(scene, "pop_y", "", {500, 400});
+    const Window window = add_prompt(scene, "pop_y", "", {520, 440});
     hub.pop_y = window.root;
     pop_y& notice = window.root.add<pop_y>();
     notice.title_txt = window.title;
 
-    Object& picture = add_box(window.body, {kFill, 120});
-    Image& rays = add_picture(picture, "ui_rays", {190, 190});
-    rays.color = kGold;
-    picture.add<Motion>([&rays](float seconds) { rays.object().rotation = 20 * seconds; });
-    add_picture(picture, "pile_pearl_1", {124, 116});
+    add_showcase(window.body, "pile_pearl_1", {kFill, 180});
     notice.content_txt = add_label(window.body, kFillBoth, centred(23));
     add_text_button(window.body, "확인", kAnswerSize, ACTION(hub, pop_y_x));
 }
@@ -102,9 +96,9 @@ InputField& add_input_field(Object& parent, Vec2 size, std::string hint_key) {
 }
 
 void build_name_entry(GameScene& scene) {
-    const Window window = add_prompt(scene, "ComName", "간판", {540, 440});
+    const Window window = add_prompt(scene, "ComName", "간판", {540, 520});
     ComName& entry = window.root.add<ComName>();
-    add_picture(window.body, "icon_factory", {84, 84});
+    add_picture(window.body, "pic_goal", {325, 200});
     entry.title = add_label(window.body, kFillBoth, centred(26));
     entry.input_field = add_input_field(window.body, {440, 68}, "최대 10자");
     entry.input_field->on_enter = ACTION(entry, NameEditClick).run;

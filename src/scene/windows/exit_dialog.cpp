@@ -34,7 +34,7 @@ void build_exit_dialog(GameScene& scene) {
     for (int i = 0; i < 5; ++i) add_icon_button(links, icons[i], {62, 62}, actions[i]);
 
     Object& choices = add_row(window.body, {kFill, 108}, {.gap = 14});
-    dialog.btn_txt_1 = add_choice(choices, "icon_leave", ACTION(manager, Exit), Color::hex(0xffb3a3));
+    dialog.btn_txt_1 = add_choice(choices, "icon_leave", ACTION(manager, Exit), kRose);
     dialog.btn_txt_2 = add_choice(choices, "icon_stay", ACTION(dialog, no), kMint);
 }
 

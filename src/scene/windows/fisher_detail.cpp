@@ -96,12 +96,12 @@ void add_training(Object& body, pop_man_detail& panel) {
     Object& buttons = add_row(body, {kFill, 88}, {.gap = 10});
     const PriceButton watch =
         add_price_button(buttons, "광고보기", "icon_ad", kFillBoth, ACTION(panel, OnClickSkip_part));
-    watch.face.color = kSky;
+    watch.face.color = kGold;
     panel.skip_time_txt = watch.price;
 
     const PriceButton finish =
         add_price_button(buttons, "즉시 완료", "icon_ruby", kFillBoth, ACTION(panel, OnClickSkip_max));
-    finish.face.color = kGold;
+    finish.face.color = kSky;
     panel.finish_price_txt = finish.price;
 
     const PriceButton upgrade =

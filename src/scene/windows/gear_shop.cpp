@@ -3,6 +3,7 @@
 
 #include "scene/builders.h"
 #include "scene/kit/panels.h"
+#include "scene/kit/rewards.h"
 #include "scene/windows/stage_offer_page.h"
 #include "ui/dialogs/buy_button.h"
 #include "ui/hud/ui_manager.h"
@@ -35,7 +36,7 @@ void add_ware(Object& column, pop_2& shop, ItemType type, int n) {
     buy.iconTransform = icon;
     const std::string name = (is_rod ? "BuyRod " : "BuyTong ") + std::to_string(level);
     ware.button = add_button(terms, {kFill, 44}, {name, ACTION(buy, OnClick).run});
-    ware.price = add_amount(ware.button->object(), "icon_coin", {184, 26}, centred(20));
+    ware.price = add_sum(ware.button->object(), "icon_coin", {184, 26}, centred(20)).text;
 }
 
 void add_gear_page(GameScene& scene, Object& page, pop_2& shop) {

@@ -18,7 +18,7 @@ void build_gift_box(GameScene& scene) {
     auto& script = window.root.add<pop_box>();
     script.t_1 = add_decor(display, "pic_gift_1", {{0, 0, 1.4f}}).moving(sway(5, 1.2f)).object();
     script.t_2 = add_decor(display, "pic_gift_2", {{0, 0, 1.4f}}).moving(sway(5, 1.2f)).object();
-    add_text_button(window.body, "선물 열기", {240, 64}, ACTION(hub, pop_box_get));
+    add_text_button(window.body, "선물 열기", kAnswerSize, ACTION(hub, pop_box_get));
 }
 
 }  // namespace pier

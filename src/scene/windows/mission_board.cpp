@@ -7,8 +7,8 @@
 namespace pier {
 namespace {
 
-constexpr Vec2 kBoardSize{300, 92};
-constexpr Vec2 kBoardCorner{10, 104};
+constexpr Vec2 kBoardSize{292, 102};
+constexpr Vec2 kBoardCorner{6, 99};
 
 Image& add_currency(Object& parent, std::string name, std::string_view sprite, float side) {
     Image& icon = add_picture(parent, sprite, {side, side});
@@ -51,7 +51,7 @@ void add_reward(Object& board, MissionManager& script) {
 
 void build_mission_board(GameScene& scene) {
     // Not in a display group: hiding one would cut a claim short.
-    Object& board = add_column(scene.canvas, kBoardSize, {.gap = 3, .padding = {16, 14, 16, 14}});
+    Object& board = add_column(scene.canvas, kBoardSize, {.gap = 2, .padding = {21, 17, 21, 21}});
     board.name = "pop_small_mission";
     board.position = kBoardCorner + (kBoardSize - kScreenSize) / 2.0f;
     board.order = kHudOrder;
@@ -65,9 +65,9 @@ void build_mission_board(GameScene& scene) {
     add_progress(board, script);
     add_reward(board, script);
 
-    Object& tab = add_column(board, {104, 26}, {.padding = {8, 0}}).pin(kTopLeft, {64, 2});
+    Object& tab = add_column(board, {104, 26}, {.padding = {8, 0}}).pin(kTopLeft, {76, -2});
     wear_skin(tab, "ui_badge", kCoral);
-    add_caption(tab, "미션", kFillBoth, centred(16, kWhite));
+    add_caption(tab, "미션", kFillBoth, outlined(16));
 
     auto& hub = scene.the<UIManager>();
     hub.pop_small_mission = board;

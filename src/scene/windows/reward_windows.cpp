@@ -51,7 +51,7 @@ void build_sea_reward_window(GameScene& scene, UIManager& hub) {
     script.rewardValueTxt = reward.text;
 
     Object& buttons = add_row(window.body, {kFill, 92}, {.gap = 12});
-    script.btn_get_obj = add_late_button(buttons, 1, ACTION(script, OnClickClose), kPaper);
+    script.btn_get_obj = add_late_button(buttons, 1, ACTION(script, OnClickClose), kMint);
     add_caption(*script.btn_get_obj, "확인", kFillBoth, centred(25));
     script.btn_ads_obj = add_late_button(buttons, 2, ACTION(script, OnAdsbtn), kGold);
     script.bonusBtnTxt = add_label(*script.btn_ads_obj, {kFill, 32}, centred(23));
@@ -102,7 +102,7 @@ DailyRewardItemUI& add_ladder_cell(Object& row, pop_ads_jewel& ladder, int index
     auto& cell = place.add<DailyRewardItemUI>();
     cell.root = card;
     cell.img = wear_skin(card, "ui_card");
-    cell.dimColor = Color::hex(0xd3cbc2);
+    cell.dimColor = Color::hex(0xe6dccd);
     add_picture(card, "pile_ruby_" + std::to_string(index / 2 + 1), {kFill, 88});
     cell.rewardTxt = add_label(card, {kFill, 36}, outlined(27));
     Object& foot = add_column(card, kFillBoth);

@@ -87,7 +87,7 @@ void build_settings_window(GameScene& scene) {
     Object& links = add_row(window.body, kFillBoth, {.gap = 10});
     add_link(links, "icon_mail", "문의하기", ACTION(env, mail), kSky);
     add_link(links, "icon_forum", "커뮤니티", ACTION(env, cafe), kSky);
-    add_link(links, "icon_leave", "게임종료", ACTION(env, Exit_btn), Color::hex(0xffb3a6));
+    add_link(links, "icon_leave", "게임종료", ACTION(env, Exit_btn), kRose);
     add_hanging_float(window.frame, env);
 }
 

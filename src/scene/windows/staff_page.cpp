@@ -46,7 +46,7 @@ void add_staff_row(Object& list, int index, pop_1_factory& tab) {
     add_level_flash(card, {kPanelPageSize.x - 24, kRowHeight - 12});
 
     // The first two rows stay in plain view, to show what the factory will bring.
-    if (index >= 2) add_caption(add_lock_cover(self), kLockReasons[floor - 1], {340, 60}, outlined(21));
+    if (index >= 2) add_caption(add_lock_cover(self), kLockReasons[floor - 1], {340, 60}, flush_left(22));
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ Template money_popup_template() {
                 // The popup rises to its parent from below; the amount stands higher, clear of the fisher's face.
                 Object& amount = self.add_child("amount", {0, 58});
                 MoneyPopup& popup = self.add<MoneyPopup>();
-                popup.moneyText = amount.add<Text>("", outlined(29, Color::hex(0xffe95c)));
+                popup.moneyText =
+                    amount.add<Text>("", TextStyle{.size = 26, .color = Color::hex(0xffe95c), .outline = 3.4f});
                 popup.canvasGroup = self;
                 self.add<Motion>([&self, &amount](float seconds) {
                     // A ship's enlarged amounts come ten a second: each shoots up and away before the next.

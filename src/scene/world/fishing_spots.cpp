@@ -22,7 +22,8 @@ constexpr FishingSpot kSpots[kFisherCount] = {
     {{477, 1051}, {466, 338}}, {{351, 1051}, {292, 292}}, {{243, 1051}, {156, 288}},  //
     {{438, 1311}, {520, 304}}, {{312, 1311}, {404, 276}}, {{201, 1311}, {226, 248}},
 };
-constexpr Vec2 kGaugeOffset{0, 126};
+// On the edge of the deck: there no hat or rod crosses it, and the first view shows those of two floors.
+constexpr Vec2 kGaugeOffset{0, -19};
 constexpr Vec2 kBubbleOffset{48, 52};
 
 void add_catch_gauge(Object& parent, FisherData& fisher, Vec2 position) {
@@ -30,9 +31,10 @@ void add_catch_gauge(Object& parent, FisherData& fisher, Vec2 position) {
     Object& gauge = fisher.gauge();
     gauge.position = position;
     gauge.set_active(false);
-    fisher.gageTxt = add_label(gauge, {84, 22}, centred(16));
+    fisher.gageTxt = add_label(gauge, {84, 22}, centred(17));
     fisher.gageTxt->object().pin(kCentre);
     fisher.cooldownImg->fill = 0;
+    fisher.money_point = gauge.add_child("money_point").pin(kCentre, {0, 122});
 }
 
 // The float bobs idly, and is dragged under while a fish bites.

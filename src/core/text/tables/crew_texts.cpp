@@ -52,11 +52,11 @@ std::span<const TextRow> crew_texts() {
         {"새로운 동료!", "New Crew Member!", "新しい仲間！"},
         {"새 모자!", "New Hat!", "新しい帽子！"},
         {"즉시 완료", "Finish Now", "すぐに完了"},
-        {"잘 부탁해!", "Welcome aboard!", "よろしく！"},
-        {"낚시터 1층을 지으면 열립니다", "Build house floor 1 to unlock", "釣り場の1階を建てると解放"},
-        {"낚시터 2층을 지으면 열립니다", "Build house floor 2 to unlock", "釣り場の2階を建てると解放"},
-        {"낚시터 3층을 지으면 열립니다", "Build house floor 3 to unlock", "釣り場の3階を建てると解放"},
-        {"낚시터 4층을 지으면 열립니다", "Build house floor 4 to unlock", "釣り場の4階を建てると解放"},
+        {"잘 부탁해!", "Welcome Aboard!", "よろしく！"},
+        {"낚시터 1층을 지으면 열립니다", "Build House 1F to unlock", "釣り場の1階を建てると解放"},
+        {"낚시터 2층을 지으면 열립니다", "Build House 2F to unlock", "釣り場の2階を建てると解放"},
+        {"낚시터 3층을 지으면 열립니다", "Build House 3F to unlock", "釣り場の3階を建てると解放"},
+        {"낚시터 4층을 지으면 열립니다", "Build House 4F to unlock", "釣り場の4階を建てると解放"},
 
         // The bios.
         {"휴가차 낚시하러 왔다가 생선 공장을 차려 버린 사나이. 휴가는 아직 안 끝났다고 우긴다.",

@@ -27,7 +27,7 @@ std::span<const TextRow> gear_texts() {
         {"보냉", "Cooler", "保冷"},
         {"간판", "Signboard", "看板"},
         {"낚싯대", "Rods", "釣り竿"},
-        {"낚시통", "Buckets", "バケツ"},
+        {"낚시통", "Buckets", "魚かご"},
         {"도구 창고", "Warehouse", "道具倉庫"},
         {"보관중인 도구", "Tools in Stock", "保管中の道具"},
         {"낚시꾼 보기", "Go to Fisher", "釣り人を見る"},

@@ -34,7 +34,7 @@ std::vector<Dialogue> mayor_dialogues() {
            "工場を営むなら、いくつか規則を守っていただきます。"},
           {kMayor, "바다는 깨끗하게, 증축 전엔 의무시설물부터. 나머지 298개는 생략하죠.",
            "Keep the sea clean. Required facilities before extensions. I'll skip the other 298.",
-           "海はきれいに。増築の前には義務施設を。残り298条は省略します。"},
+           "海はきれいに。増築の前には必須施設を。残り298条は省略します。"},
           {kDalgu, "그걸 다 어떻게 외워요? 누가 옆에서 알려주면 모를까...",
            "How will I remember all that? I'd need an expert at my side...",
            "そんなに覚えられませんよ。誰かがそばで教えてくれないと…"},
