@@ -97,8 +97,8 @@ TEST_F(FacilitiesTest, AllAreBoughtInOrderLandInViewAndSurviveARestart) {
 TEST_F(FacilitiesTest, TheShopTestsTheFloorThenTheOrderThenThePrice) {
     begin_with_floors(1);
     run("press pop_4_show\nwait 0.4");
-    expect_refusal("sisul_buy 13", 0, "floor 2 of the fishing house");
-    expect_refusal("sisul_buy 28", 0, "floor 2 of the factory");
+    expect_refusal("sisul_buy 13", 0, "House 2F");
+    expect_refusal("sisul_buy 28", 0, "Factory 2F");
     expect_refusal("sisul_buy 24", 0, "previous facility");
     expect_refusal("sisul_buy 0", 400'000, "Not Enough Money");
 
@@ -150,7 +150,7 @@ TEST_F(FacilitiesTest, TheRequiredOnesFormAChainAndOpenNoDraw) {
     begin_with_floors(3, "given SISUL_50 1");
     const int completion = GameVar.GAME_COMPLETE_PER;
     run("press pop_4_show\nwait 0.4\npress OnBtn2Click\nsee 1/6");
-    expect_refusal("buy_bupyo_6", 0, "floor 4 of the factory");
+    expect_refusal("buy_bupyo_6", 0, "Factory 4F");
     expect_refusal("buy_bupyo_3", 0, "previous facility");
     expect_refusal("buy_bupyo_2", 499'000'000, "Not Enough Money");
 
