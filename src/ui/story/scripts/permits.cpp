@@ -95,7 +95,7 @@ std::vector<Dialogue> permits_dialogues() {
            "That's against Rule 88. Someone has tried it.", "規則第88条違反です。前にやった人がいるので。"},
           {kKelpo, "'시설물'의 '의무시설물'에서 풍력발전기를 사세요. 바람은 공짜니까요.",
            "Buy the 'Wind Turbine' in 'Facilities', under 'Required Facilities'. The wind is free.",
-           "「施設」の「義務施設」で風力発電機を買ってください。風はタダですから。"},
+           "「施設」の「必須施設」で風力発電機を買ってください。風はタダですから。"},
           {kDalgu, "공짜! 제가 제일 좋아하는 연료예요!", "Free! My favourite kind of fuel!",
            "タダ！僕のいちばん好きな燃料です！"}}},
         // The power comes on.
