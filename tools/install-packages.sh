@@ -4,9 +4,9 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config ccache mold python3 librsvg2-bin
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libopenal-dev libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev
+    libsdl2-dev libsdl2-ttf-dev libpng-dev libopenal-dev libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev
     libboost-dev libmd-dev libfmt-dev libspdlog-dev libglm-dev libutfcpp-dev libtomlplusplus-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
     fonts-nanum fonts-motoya-l-maruberi libgl1 libgl1-mesa-dri ca-certificates xdg-utils
 )
 if [[ ${1:-} == --tests ]]; then

@@ -58,6 +58,7 @@ void Engine::run_frame(float real_seconds) {
 }
 
 void Engine::draw() {
+    const BodyLead lead(static_cast<float>(physics_debt_));
     draw_stage();
 }
 

@@ -28,10 +28,13 @@ Object* foremost_hit(Vec2 point) {
 }  // namespace
 
 void Input::feed_touch(int finger, TouchPhase phase, Vec2 position) {
+    // The bars beside a wide window lie outside every cover, and over parts of the world that are not shown.
+    if (phase == TouchPhase::Began && !kScreen.contains(position)) return;
     fed_.push_back({finger, phase, position});
 }
 
 void Input::feed_wheel(Vec2 position, float notches) {
+    if (!kScreen.contains(position)) return;
     const Object* hit = foremost_hit(position);
     if (!hit) {
         fed_pinch_ += notches * kPinchPerNotch;

@@ -8,6 +8,7 @@
 namespace pier {
 namespace {
 
+std::vector<Handle<Body>> bodies;
 std::vector<Handle<Collider>> colliders;
 
 std::pair<int, float> nearness(const Object& object) {
@@ -18,11 +19,31 @@ std::pair<int, float> nearness(const Object& object) {
 
 }  // namespace
 
+Vec2 Body::next_velocity() const {
+    return Vec2{velocity.x, velocity.y - gravity * kPhysicsStep} / (1 + drag * kPhysicsStep);
+}
+
+void Body::on_create() {
+    std::erase(bodies, nullptr);
+    bodies.emplace_back(this);
+}
+
 void Body::physics_step() {
-    velocity.y -= gravity * kPhysicsStep;
-    velocity /= 1 + drag * kPhysicsStep;
+    velocity = next_velocity();
     object().position += velocity * kPhysicsStep;
     object().rotation += spin * kPhysicsStep;
+}
+
+BodyLead::BodyLead(float seconds) {
+    for (const Body* body : bodies) {
+        if (!body || !body->is_running()) continue;
+        places_.push_back({&body->object(), body->object().position});
+        body->object().position += body->next_velocity() * seconds;
+    }
+}
+
+BodyLead::~BodyLead() {
+    for (const Place& place : places_) place.object->position = place.position;
 }
 
 void Collider::on_enable() {

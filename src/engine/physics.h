@@ -21,7 +21,26 @@ public:
     void add_force(Vec2 force) { add_impulse(force * kPhysicsStep); }
 
 private:
+    friend class BodyLead;
+
+    Vec2 next_velocity() const;
+    void on_create() override;
     void physics_step() override;
+};
+
+// Fifty steps do not divide into sixty pictures, so a body would stand still in every sixth. While this lasts, each
+// stands as far into its next step as the clock does. No rule may run meanwhile.
+class BodyLead {
+public:
+    explicit BodyLead(float seconds);
+    ~BodyLead();
+
+private:
+    struct Place {
+        Object* object;
+        Vec2 position;
+    };
+    std::vector<Place> places_;
 };
 
 // A rectangle in the world. Its object's components hear `on_press` and `on_contact`.

@@ -1,25 +1,45 @@
 #include "platform/bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace pier {
+namespace {
+
+// Fresh memory costs more than decoding into it, so `add_border` should not have to move house.
+Bitmap with_room_for_border(int width, int height) {
+    Bitmap bitmap(width + 2, height + 2);
+    bitmap.width = width;
+    bitmap.height = height;
+    bitmap.pixels.resize(static_cast<std::size_t>(width) * height);
+    return bitmap;
+}
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::load_png(const std::filesystem::path& file) {
-    const auto loaded = sdl_checked(IMG_Load(file.c_str()), "cannot read " + file.string());
-    Bitmap bitmap(loaded->w, loaded->h);
-    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(loaded.get(), nullptr, bitmap.as_surface().get(), nullptr);
-    return bitmap;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    Bitmap bitmap;
+    if (png_image_begin_read_from_file(&image, file.c_str())) {
+        image.format = PNG_FORMAT_BGRA;
+        bitmap = with_room_for_border(static_cast<int>(image.width), static_cast<int>(image.height));
+        if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return bitmap;
+    }
+    throw std::runtime_error("cannot read " + file.string() + ": " + image.message);
 }
 
-void Bitmap::save_png(const std::filesystem::path& file) {
-    if (IMG_SavePNG(as_surface().get(), file.c_str()) != 0) {
-        throw std::runtime_error("cannot write " + file.string() + ": " + SDL_GetError());
+void Bitmap::save_png(const std::filesystem::path& file) const {
+    png_image image{.version = PNG_IMAGE_VERSION,
+                    .width = static_cast<png_uint_32>(width),
+                    .height = static_cast<png_uint_32>(height),
+                    .format = PNG_FORMAT_BGRA};
+    if (!png_image_write_to_file(&image, file.c_str(), false, pixels.data(), 0, nullptr)) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + image.message);
     }
 }
 
@@ -28,35 +48,42 @@ SdlPtr<SDL_Surface> Bitmap::as_surface() {
                        "cannot make a surface");
 }
 
+void Bitmap::premultiply() {
+    for (Pixel& p : pixels) {
+        if (p.a == 255) continue;
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+        p = {scaled(p.b), scaled(p.g), scaled(p.r), p.a};
+    }
+}
+
 Bitmap Bitmap::halved() const {
-    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    Bitmap half = with_room_for_border((width + 1) / 2, (height + 1) / 2);
     for (int y = 0; y < half.height; ++y) {
+        const Pixel* upper = &at(0, 2 * y);
+        const Pixel* lower = &at(0, std::min(2 * y + 1, height - 1));
         for (int x = 0; x < half.width; ++x) {
-            int b = 0, g = 0, r = 0, a = 0;
-            for (int corner = 0; corner < 4; ++corner) {
-                const Pixel& p = at(std::min(2 * x + corner % 2, width - 1), std::min(2 * y + corner / 2, height - 1));
-                b += p.b * p.a;
-                g += p.g * p.a;
-                r += p.r * p.a;
-                a += p.a;
-            }
-            if (a == 0) continue;
-            half.at(x, y) = {std::uint8_t(b / a), std::uint8_t(g / a), std::uint8_t(r / a), std::uint8_t(a / 4)};
+            const int left = 2 * x, right = std::min(left + 1, width - 1);
+            const auto mean = [&](std::uint8_t Pixel::*c) {
+                return std::uint8_t((upper[left].*c + upper[right].*c + lower[left].*c + lower[right].*c + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Pixel::b), mean(&Pixel::g), mean(&Pixel::r), mean(&Pixel::a)};
         }
     }
     return half;
 }
 
-void Bitmap::bleed_edges() {
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            if (at(x, y).a != 0) continue;
-            for (const Pixel* near : {&at(std::max(x - 1, 0), y), &at(std::min(x + 1, width - 1), y),
-                                      &at(x, std::max(y - 1, 0)), &at(x, std::min(y + 1, height - 1))}) {
-                if (near->a != 0) at(x, y) = {near->b, near->g, near->r, 0};
-            }
-        }
+void Bitmap::add_border() {
+    const std::size_t inner_width = static_cast<std::size_t>(width);
+    width += 2;
+    height += 2;
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = height - 2; y > 0; --y) {
+        std::memmove(&at(1, y), &pixels[(y - 1) * inner_width], inner_width * sizeof(Pixel));
+        at(0, y) = at(1, y);
+        at(width - 1, y) = at(width - 2, y);
     }
+    std::copy_n(&at(0, 1), width, &at(0, 0));
+    std::copy_n(&at(0, height - 2), width, &at(0, height - 1));
 }
 
 }  // namespace pier

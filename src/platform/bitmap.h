@@ -25,17 +25,21 @@ struct Bitmap {
 
     // These two throw std::runtime_error.
     static Bitmap load_png(const std::filesystem::path& file);
-    void save_png(const std::filesystem::path& file);
+    void save_png(const std::filesystem::path& file) const;
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
+    std::size_t bytes() const { return pixels.size() * sizeof(Pixel); }
     // Shares the pixels.
     SdlPtr<SDL_Surface> as_surface();
 
+    // Multiplies each colour by its alpha: the form in which pictures are filtered and blended.
+    void premultiply();
+    // Half as wide and half as high, from premultiplied pixels.
     Bitmap halved() const;
-    // Gives the clear pixels along a shape's edge its colour, or filtering would draw a dark fringe round it.
-    void bleed_edges();
+    // Repeats the outermost pixels once all round, so that filtering at the edge reads nothing foreign.
+    void add_border();
 };
 
 }  // namespace pier

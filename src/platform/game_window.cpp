@@ -1,7 +1,6 @@
 #include "platform/game_window.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include <csignal>
 
 #include "engine/input.h"
 #include "engine/log.h"
@@ -14,48 +13,13 @@ namespace {
 // The mouse and the space bar are fingers too; real ones are numbered after them.
 enum Finger { kMouse, kSpaceBar, kFirstRealFinger };
 
-SdlPtr<SDL_Window> open_window() {
-    SDL_Rect desktop{0, 0, 1920, 1080};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    constexpr int kRoomForTitleBar = 60;
-    const float fitting = std::min(static_cast<float>(desktop.w) / kScreenSize.x,
-                                   static_cast<float>(desktop.h - kRoomForTitleBar) / kScreenSize.y);
-    // The natural size wherever it fits, unless the desktop's pixels are so fine that it would be a postage stamp.
-    const Vec2 size = kScreenSize * (fitting >= 1.6f ? fitting * 0.85f : std::min(fitting, 1.0f));
-    auto window = sdl_checked(
-        SDL_CreateWindow("Pearl Pier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                         static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-        "cannot open a window");
-    SDL_SetWindowMinimumSize(window.get(), 240, 360);
-    return window;
-}
-
 }  // namespace
 
-GameWindow::Video::Video() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    // Finding no display, SDL falls back on a driver that shows nothing. Only someone who asks for it wants that.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !std::getenv("SDL_VIDEODRIVER")) {
-        SDL_Quit();
-        throw std::runtime_error("no display: start the game from a graphical desktop (X11 or Wayland)");
-    }
-    SDL_StopTextInput();
-}
-
-GameWindow::Video::~Video() {
-    SDL_Quit();
-}
-
-GameWindow::GameWindow(const std::filesystem::path& assets)
-    : window_(open_window()),
-      target_(sdl_checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw")),
-      renderer_(*target_, assets) {
-    SDL_SetWindowIcon(window_.get(), Bitmap::load_png(assets / "sprites" / "app_icon.png").as_surface().get());
+GameWindow::GameWindow(const std::filesystem::path& assets) : renderer_(display_.rasteriser(), assets) {
+    // SDL sees to SIGINT and SIGTERM. Closing the terminal, or the pipe that takes the log, must not lose play either.
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);  // nohup
+    std::signal(SIGPIPE, SIG_IGN);
+    SDL_SetWindowIcon(display_.window(), Bitmap::load_png(assets / "sprites" / "app_icon.png").as_surface().get());
 }
 
 void GameWindow::pump_events(Engine& engine) {
@@ -69,6 +33,10 @@ void GameWindow::pump_events(Engine& engine) {
             case SDL_KEYUP: on_key(event.key); break;
             case SDL_TEXTINPUT: input.feed_text(event.text.text); break;
             case SDL_TEXTEDITING: input.feed_composition(event.edit.text); break;
+            case SDL_TEXTEDITING_EXT:  // more than ten kana
+                input.feed_composition(event.editExt.text);
+                SDL_free(event.editExt.text);
+                break;
             default: on_pointer_event(event);
         }
     }
@@ -76,9 +44,11 @@ void GameWindow::pump_events(Engine& engine) {
 }
 
 void GameWindow::show_frame(Engine& engine) {
+    display_.follow_size();
     renderer_.begin_frame();
     engine.draw();
     renderer_.end_frame();
+    display_.present();
 }
 
 void GameWindow::on_window_event(const SDL_WindowEvent& event, Engine& engine) {
@@ -105,7 +75,7 @@ void GameWindow::on_key(const SDL_KeyboardEvent& event) {
 void GameWindow::on_pointer_event(const SDL_Event& event) {
     const auto feed_finger = [&](TouchPhase phase) {
         int width = 0, height = 0;
-        SDL_GetWindowSize(window_.get(), &width, &height);
+        SDL_GetWindowSize(display_.window(), &width, &height);
         input.feed_touch(kFirstRealFinger + static_cast<int>(event.tfinger.fingerId & 0xFFFF), phase,
                          to_screen(Vec2{event.tfinger.x, event.tfinger.y} * Vec2(width, height)));
     };
@@ -132,21 +102,16 @@ void GameWindow::follow_text_focus() {
     // The input method shows its candidates beside this rectangle.
     const Object& field = input.focus->object();
     const SDL_Rect pixels = renderer_.screen_to_pixels(field.to_world().bounds_of(field.rect()));
-    const auto points = [scale = pixels_per_point().x](int n) { return static_cast<int>(static_cast<float>(n) / scale); };
+    const auto points = [scale = display_.pixels_per_point().x](int n) {
+        return static_cast<int>(static_cast<float>(n) / scale);
+    };
     SDL_Rect area{points(pixels.x), points(pixels.y), points(pixels.w), points(pixels.h)};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
 }
 
-Vec2 GameWindow::pixels_per_point() const {
-    SDL_Point points{1, 1}, pixels{1, 1};
-    SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-    SDL_GetRendererOutputSize(target_.get(), &pixels.x, &pixels.y);
-    return Vec2(pixels.x, pixels.y) / Vec2(points.x, points.y);
-}
-
 Vec2 GameWindow::to_screen(Vec2 window_point) const {
-    return renderer_.pixel_to_screen(window_point * pixels_per_point());
+    return renderer_.pixel_to_screen(window_point * display_.pixels_per_point());
 }
 
 bool GameWindow::open_link(const std::string& url) {

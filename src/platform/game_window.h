@@ -3,7 +3,8 @@
 
 #include "engine/engine.h"
 #include "engine/services/desktop.h"
-#include "platform/sdl_renderer.h"
+#include "platform/display.h"
+#include "platform/drawing/quad_renderer.h"
 
 namespace pier {
 
@@ -15,7 +16,7 @@ public:
     Renderer& renderer() { return renderer_; }
 
     // Feeds the engine all that has happened since the last call. While the game is paused, first sleeps until
-    // something does. Closing the window, SIGINT and SIGTERM request a quit.
+    // something does. Closing the window, SIGINT, SIGTERM and SIGHUP request a quit.
     void pump_events(Engine& engine);
     void show_frame(Engine& engine);
 
@@ -24,22 +25,14 @@ public:
     void keep_screen_awake(bool awake) override;
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-    };
-
     void on_window_event(const SDL_WindowEvent& event, Engine& engine);
     void on_key(const SDL_KeyboardEvent& event);
     void on_pointer_event(const SDL_Event& event);
     void follow_text_focus();
-    Vec2 pixels_per_point() const;
     Vec2 to_screen(Vec2 window_point) const;
 
-    Video video_;
-    SdlPtr<SDL_Window> window_;
-    SdlPtr<SDL_Renderer> target_;
-    SdlRenderer renderer_;
+    Display display_;
+    QuadRenderer renderer_;
     Vec2 mouse_ = kScreenSize / 2.0f;
 };
 

@@ -2,35 +2,31 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
-#include "platform/bitmap.h"
-#include "platform/sdl_renderer.h"
+#include "platform/drawing/cpu_rasteriser.h"
+#include "platform/drawing/quad_renderer.h"
 
 namespace pier {
 
 class Offscreen {
 public:
-    explicit Offscreen(const std::filesystem::path& assets)
-        : pixels_(static_cast<int>(kScreenSize.x) * 2, static_cast<int>(kScreenSize.y) * 2),
-          surface_(pixels_.as_surface()),
-          target_(sdl_checked(SDL_CreateSoftwareRenderer(surface_.get()), "cannot make a renderer")),
-          renderer_(*target_, assets) {}
+    explicit Offscreen(const std::filesystem::path& assets) : renderer_(rasteriser_, assets) {}
 
     Renderer& renderer() { return renderer_; }
 
-    // A pixel a unit. It is drawn twice as large and reduced, since the software renderer does not filter.
+    // A pixel a unit: what a window of the natural size shows.
     Bitmap take_picture(const std::function<void()>& draw) {
+        rasteriser_.target = Bitmap(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
         renderer_.begin_frame();
         draw();
         renderer_.end_frame();
-        return pixels_.halved();
+        return std::exchange(rasteriser_.target, {});
     }
 
 private:
-    Bitmap pixels_;
-    SdlPtr<SDL_Surface> surface_;
-    SdlPtr<SDL_Renderer> target_;
-    SdlRenderer renderer_;
+    CpuRasteriser rasteriser_;
+    QuadRenderer renderer_;
 };
 
 }  // namespace pier

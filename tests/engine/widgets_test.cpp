@@ -60,6 +60,10 @@ TEST_F(Widgets, APressFindsAColliderThroughTheCameraButNotThroughTheInterface) {
 
     run("tap 338 480\ntap 342 480");
     EXPECT_EQ(pickup.presses, 1);
+    thing.position.x = 990;
+    run("tap -20 480");
+    EXPECT_EQ(pickup.presses, 1) << "the bar beside a wide window is no part of the world";
+    thing.position.x = 1160;
     Object& window = button(canvas, "close", {100, 100});
     window.get<Button>()->action.run = [&] { window.set_active(false); };
     run("tap 320 480");
@@ -107,6 +111,11 @@ TEST_F(Widgets, AFieldTakesWholeCharactersAndNoControls) {
     input.feed_composition("ㅎ");
     input.feed_composition("하");
     EXPECT_EQ(box.get<InputField>()->text(), "a진하");
+
+    box.set_active(false);
+    box.set_active(true);
+    input.feed_edit_key(EditKey::Backspace);
+    EXPECT_EQ(box.get<InputField>()->text(), "a진") << "a syllable left unfinished must not deafen the field";
 }
 
 TEST_F(Widgets, APictureShowsWhatIsInFrontWithinItsClipAndFill) {
@@ -118,6 +127,20 @@ TEST_F(Widgets, APictureShowsWhatIsInFrontWithinItsClipAndFill) {
     EXPECT_EQ(picture.at(310, 480).r, 255);
     EXPECT_EQ(picture.at(330, 480).r, 0);
     EXPECT_EQ(picture.at(310, 420).r, 0);
+}
+
+TEST_F(Widgets, ABodyIsDrawnMovingEvenlyWithoutItsPlaceBeingTouched) {
+    Object& thing = add_box(canvas, {10, 10});
+    wear_skin(thing, "white", kRed);
+    thing.add<Body>().velocity = {600, 0};
+    for (int frame = 1; frame <= 12; ++frame) {
+        game.frames(1);
+        const Vec2 place = thing.position;
+        const Bitmap picture = game.picture();
+        EXPECT_EQ(picture.at(316 + 10 * frame, 480).r, 255) << frame;
+        EXPECT_EQ(picture.at(323 + 10 * frame, 480).r, 255) << frame;
+        EXPECT_EQ(thing.position, place);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,13 @@ kill -TERM "$pid"
 ends_cleanly
 is_saved COIN || fail "SIGTERM did not save"
 
+# Without OpenGL.
+export SDL_RENDER_DRIVER=software
+start
+kill -HUP "$pid"
+ends_cleanly
+unset SDL_RENDER_DRIVER
+
 start
 eventually tap_title_away
 eventually leave_by_the_dialog

@@ -28,7 +28,7 @@ def main(art_dir, out_dir):
             png = out_dir / f"{sprite.name}.png"
             if baked.get(sprite.name) != digests[sprite.name] or not png.exists():
                 jobs.append((document, sprite.scale, png))
-            index.append(" ".join([sprite.name] + [f"{n:g}" for n in sprite.frame + sprite.borders]))
+            index.append(" ".join([sprite.name] + [f"{n:g}" for n in sprite.frame + sprite.borders + [sprite.scale]]))
     with ThreadPoolExecutor() as pool:
         list(pool.map(lambda job: render(*job), jobs))
     for gone in baked.keys() - digests.keys():

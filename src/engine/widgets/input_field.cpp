@@ -47,6 +47,8 @@ void InputField::on_enable() {
 
 void InputField::on_disable() {
     if (input.focus == this) input.focus = nullptr;
+    // The input method is dismissed and will never settle what it was composing.
+    settled_ += std::exchange(unsettled_, {});
 }
 
 void InputField::pose() {

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 
 #include <SDL_ttf.h>
 
@@ -41,6 +41,23 @@ Bitmap fattened(const SDL_Surface& glyph, float radius, int margin) {
         }
     }
     return fat;
+}
+
+// A font pads its glyphs to the height of a line; only the ink and one clear pixel round it are worth drawing.
+GlyphBitmap trimmed(const Bitmap& padded, int left, int top) {
+    SDL_Point low{padded.width, padded.height}, high{};
+    for (int y = 0; y < padded.height; ++y) {
+        for (int x = 0; x < padded.width; ++x) {
+            if (padded.at(x, y).a == 0) continue;
+            low = {std::min(low.x, x - 1), std::min(low.y, y - 1)};
+            high = {std::max(high.x, x + 2), std::max(high.y, y + 2)};
+        }
+    }
+    if (high.x <= low.x) return {};
+    Bitmap ink(high.x - low.x, high.y - low.y);
+    for (int y = 0; y < ink.height; ++y) std::copy_n(&padded.at(low.x, low.y + y), ink.width, &ink.at(0, y));
+    ink.premultiply();
+    return {std::move(ink), left + low.x, top + low.y};
 }
 
 }  // namespace
@@ -98,8 +115,8 @@ GlyphBitmap Fonts::render(char32_t character, int pixel_size, float fatten) {
 
     const float radius = fatten + face->extra_weight * static_cast<float>(pixel_size);
     const int margin = static_cast<int>(std::ceil(radius)) + 1;
-    return {fattened(*glyph, radius, margin), std::min(left, 0) - margin,
-            -std::max(TTF_FontAscent(font), top) - margin};
+    return trimmed(fattened(*glyph, radius, margin), std::min(left, 0) - margin,
+                   -std::max(TTF_FontAscent(font), top) - margin);
 }
 
 }  // namespace pier

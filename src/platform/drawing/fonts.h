@@ -11,7 +11,7 @@ struct _TTF_Font;
 
 namespace pier {
 
-// A white glyph, and where its top left corner lies from the pen (y down).
+// A white glyph, premultiplied, and where its top left corner lies from the pen (y down).
 struct GlyphBitmap {
     Bitmap bitmap;
     int left = 0;

@@ -1,19 +1,21 @@
-// The game's pictures, drawn through SDL into a window or into memory.
+// The game's pictures: gathers a frame's sprites and glyphs as quads, and hands what shows of them to a rasteriser.
 #pragma once
 
 #include "engine/services/renderer.h"
-#include "platform/glyph_atlas.h"
-#include "platform/sprite_library.h"
+#include "platform/drawing/glyph_cache.h"
+#include "platform/drawing/overdraw.h"
+#include "platform/drawing/sprite_library.h"
 
 namespace pier {
 
-class SdlRenderer final : public Renderer {
+class QuadRenderer final : public Renderer {
 public:
     // Throws std::runtime_error when the sprites or the fonts are not in the folder.
-    SdlRenderer(SDL_Renderer& target, const std::filesystem::path& assets);
+    QuadRenderer(Rasteriser& rasteriser, const std::filesystem::path& assets);
 
-    // Clears the target and fits the screen into it, with bars at the sides.
+    // Fits the screen into the rasteriser's target, with bars at the sides.
     void begin_frame();
+    // Draws all that has been gathered since.
     void end_frame();
 
     // Between the target's pixels (y down) and screen points.
@@ -30,17 +32,18 @@ public:
     void draw_line(Vec2 from, Vec2 to, float width, Color color) override;
 
 private:
-    void fit_to_target();
     float pixels_per_unit(const Affine& to_screen) const;
-    void draw_quad(SDL_Texture* texture, const Rect& texels, const Rect& area, const Affine& to_screen, Color color);
+    void add(const Picture& picture, const Rect& part, const Rect& area, const Affine& to_screen, Color tint);
 
-    SDL_Renderer& target_;
+    Rasteriser& rasteriser_;
     SpriteLibrary sprites_;
     Fonts fonts_;
-    GlyphAtlas glyphs_;
+    GlyphCache glyphs_;
+    OverdrawFilter filter_;
+    std::vector<std::pair<const Picture*, Quad>> gathered_;
     Affine to_pixels_;
     Rect clip_;
-    bool is_software_;
+    SDL_Rect clip_pixels_{};
 };
 
 }  // namespace pier

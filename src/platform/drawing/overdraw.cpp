@@ -1,0 +1,94 @@
+#include "platform/drawing/overdraw.h"
+
+#include <algorithm>
+
+namespace pier {
+namespace {
+
+constexpr int kTile = 16;  // pixels
+// Cutting up a smaller quad, or leaving out a shorter stretch, costs more than it saves.
+constexpr int kFewestPixelsToCut = 64 * 64;
+constexpr int kShortestGap = 2 * kTile;
+
+int tiles_for(int pixels) {
+    return (pixels + kTile - 1) / kTile;
+}
+
+}  // namespace
+
+void OverdrawFilter::begin(SDL_Point target_size) {
+    target_ = {0, 0, target_size.x, target_size.y};
+    columns_ = tiles_for(target_size.x);
+    is_covered_.assign(static_cast<std::size_t>(columns_) * tiles_for(target_size.y), false);
+    kept_.clear();
+}
+
+void OverdrawFilter::add(const Quad& quad, const OpacityMap& opacity) {
+    const SDL_Rect area = shown_area(quad);
+    if (quad.is_upright() && area.w * area.h >= kFewestPixelsToCut) {
+        add_tiles(quad, area, opacity);
+    } else {
+        kept_.push_back(quad);
+    }
+}
+
+const std::vector<Quad>& OverdrawFilter::finish() {
+    std::ranges::reverse(kept_);
+    return kept_;
+}
+
+SDL_Rect OverdrawFilter::shown_area(const Quad& quad) const {
+    SDL_Rect area = quad.bounds();
+    return SDL_IntersectRect(&area, &quad.clip, &area) && SDL_IntersectRect(&area, &target_, &area) ? area : SDL_Rect{};
+}
+
+bool OverdrawFilter::hides(const Quad& quad) const {
+    const SDL_Rect area = shown_area(quad);
+    for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
+        for (int column = area.x / kTile; column < tiles_for(area.x + area.w); ++column) {
+            if (!is_covered_[row * columns_ + column]) return false;
+        }
+    }
+    return true;
+}
+
+// Keeps the quad once for each run of tiles in which it shows, clipped to that run.
+void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
+    const std::size_t first_piece = kept_.size();
+    const Vec2 origin = quad.share_at(Vec2(area.x, area.y));
+    const Vec2 per_pixel = quad.part.size() / Vec2{quad.place.x_axis.x, quad.place.y_axis.y};
+    const auto share_at = [&](int x, int y) { return origin + Vec2(x - area.x, y - area.y) * per_pixel; };
+
+    for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
+        const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
+        SDL_Rect run{0, top, 0, bottom - top};
+        for (int column = area.x / kTile; column < tiles_for(area.x + area.w); ++column) {
+            char& is_covered = is_covered_[row * columns_ + column];
+            if (is_covered) continue;
+            const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
+            const Opacity found = opacity.between(share_at(left, top), share_at(right, bottom));
+            if (found == kClear) continue;
+            is_covered = found == kOpaque && quad.tint.a >= 1 && right - left == kTile && bottom - top == kTile;
+            if (run.w == 0 || left - (run.x + run.w) >= kShortestGap) {
+                add_run(quad, run, first_piece);
+                run.x = left;
+            }
+            run.w = right - run.x;
+        }
+        add_run(quad, run, first_piece);
+    }
+}
+
+// A run that continues a piece from the row above makes that piece taller.
+void OverdrawFilter::add_run(const Quad& quad, const SDL_Rect& run, std::size_t first_piece) {
+    if (run.w == 0) return;
+    for (std::size_t i = first_piece; i < kept_.size(); ++i) {
+        SDL_Rect& above = kept_[i].clip;
+        if (above.x != run.x || above.w != run.w || above.y + above.h != run.y) continue;
+        above.h += run.h;
+        return;
+    }
+    kept_.emplace_back(quad).clip = run;
+}
+
+}  // namespace pier

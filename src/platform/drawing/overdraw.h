@@ -1,0 +1,32 @@
+// Spares the rasteriser what no one will see: the clear parts of large pictures, and all that lies behind opaque ones.
+// A view of the pier is some five layers deep, and without a graphics card each layer costs milliseconds.
+#pragma once
+
+#include <vector>
+
+#include "platform/drawing/opacity_map.h"
+#include "platform/drawing/rasteriser.h"
+
+namespace pier {
+
+class OverdrawFilter {
+public:
+    void begin(SDL_Point target_size);
+    // Quads come foremost first. One that is wholly hidden need not be added, nor its picture loaded.
+    bool hides(const Quad& quad) const;
+    void add(const Quad& quad, const OpacityMap& opacity);
+    // What is left of them, hindmost first. It makes the same picture.
+    const std::vector<Quad>& finish();
+
+private:
+    SDL_Rect shown_area(const Quad& quad) const;
+    void add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
+    void add_run(const Quad& quad, const SDL_Rect& run, std::size_t first_piece);
+
+    SDL_Rect target_{};
+    int columns_ = 0;
+    std::vector<char> is_covered_;  // for each tile of the target
+    std::vector<Quad> kept_;
+};
+
+}  // namespace pier

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "platform/drawing/cpu_rasteriser.h"
+#include "platform/drawing/overdraw.h"
+#include "platform/drawing/shelf_packer.h"
+
+namespace pier {
+namespace {
+
+constexpr Rect kWhole{{0, 0}, {1, 1}};
+constexpr SDL_Rect kTarget{0, 0, 320, 240};
+constexpr Bitmap::Pixel kNight{0, 0, 0, 255};
+
+class Drawing : public testing::Test {
+protected:
+    CpuRasteriser rasteriser;
+
+    std::unique_ptr<Texture> texture_of(Bitmap bitmap) {
+        bitmap.add_border();
+        return rasteriser.make_texture(std::move(bitmap));
+    }
+    Bitmap draw(const std::vector<Quad>& quads) {
+        rasteriser.target = Bitmap(kTarget.w, kTarget.h);
+        rasteriser.draw(kNight, quads);
+        return rasteriser.target;
+    }
+    static Quad upright(const Texture& texture, Vec2 corner, Vec2 size, Color tint = kWhite) {
+        return {&texture, kWhole, {{size.x, 0}, {0, size.y}, corner}, tint, kTarget};
+    }
+};
+
+TEST_F(Drawing, TexelsAreFilteredTintedAndTurned) {
+    Bitmap ramp(2, 1, kNight);
+    ramp.at(1, 0) = {200, 200, 200, 255};
+    const auto texture = texture_of(ramp);
+    Quad turned = upright(*texture, {}, {});
+    turned.place = {{40, 40}, {-10, 10}, {200, 100}};
+    const Bitmap picture = draw({upright(*texture, {0, 0}, {100, 10}, {1, 0.5f, 0, 1}), turned});
+
+    EXPECT_EQ(picture.at(10, 5).r, 0);
+    EXPECT_NEAR(picture.at(50, 5).r, 102, 2);
+    EXPECT_EQ(picture.at(99, 5).r, 200);
+    EXPECT_EQ(picture.at(99, 5).g, 100);
+    EXPECT_EQ(picture.at(100, 5).r, 0);
+    EXPECT_EQ(picture.at(230, 140).r, 200);
+    EXPECT_EQ(picture.at(238, 125).r, 0) << "within the bounds, but outside the quad";
+}
+
+TEST_F(Drawing, NeighbouringPiecesLeaveNoSeamAndDoNotOverlap) {
+    const auto white = texture_of(Bitmap(4, 4, {255, 255, 255, 255}));
+    std::vector<Quad> pieces;
+    for (int i = 0; i < 44; ++i) pieces.push_back(upright(*white, {7.3f * i, 0}, {7.3f, 240}, kWhite.with_alpha(0.5f)));
+    const Bitmap picture = draw(pieces);
+    for (int x = 0; x < kTarget.w; ++x) ASSERT_EQ(picture.at(x, 100).r, 128) << x;
+}
+
+TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
+    // Opaque in the middle, fading to clear corners.
+    Bitmap disc(120, 120);
+    for (int y = 0; y < disc.height; ++y) {
+        for (int x = 0; x < disc.width; ++x) {
+            const float alpha = clamp01((55 - distance(Vec2(x, y), {60, 60})) / 8);
+            disc.at(x, y) = {std::uint8_t(x), std::uint8_t(y), 200, std::uint8_t(255 * alpha)};
+        }
+    }
+    disc.premultiply();
+    const OpacityMap opacity(disc);
+    const auto texture = texture_of(disc);
+
+    std::mt19937 chance(1);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution(low, high)(chance); };
+    std::vector<Quad> quads;
+    for (int i = 0; i < 40; ++i) {
+        const Vec2 size{any(30, 250) * (i % 4 == 0 ? -1 : 1), any(30, 250)};
+        quads.push_back(upright(*texture, {any(0, 250), any(-50, 150)}, size, {any(0, 1), 1, 1, i % 5 ? 1 : 0.7f}));
+        if (i % 7 == 0) quads.back().place.x_axis.y = 30;
+        if (i % 6 == 0) quads.back().clip = {37, 21, 200, 150};
+    }
+    OverdrawFilter filter;
+    filter.begin({kTarget.w, kTarget.h});
+    for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+        if (!filter.hides(*quad)) filter.add(*quad, opacity);
+    }
+    const std::vector<Quad> kept = filter.finish();
+
+    const auto pixels_in = [](const std::vector<Quad>& list) {
+        int pixels = 0;
+        for (const Quad& quad : list) {
+            SDL_Rect area = quad.bounds();
+            if (SDL_IntersectRect(&area, &quad.clip, &area)) pixels += area.w * area.h;
+        }
+        return pixels;
+    };
+    EXPECT_LT(pixels_in(kept), pixels_in(quads) * 3 / 4);
+    const Bitmap all = draw(quads), spared = draw(kept);
+    for (std::size_t i = 0; i < all.pixels.size(); ++i) {
+        ASSERT_NEAR(all.pixels[i].r, spared.pixels[i].r, 2) << i;
+        ASSERT_NEAR(all.pixels[i].b, spared.pixels[i].b, 2) << i;
+    }
+}
+
+TEST(ShelfPacker, PlacesNeverOverlapAndComeFreeAgain) {
+    ShelfPacker packer(128);
+    std::vector<SDL_Rect> places;
+    for (int i = 0; const auto place = packer.take(9 + i % 20, 14 + i % 3 * 9); ++i) {
+        EXPECT_TRUE(place->x + place->w <= 128 && place->y + place->h <= 128);
+        for (const SDL_Rect& other : places) EXPECT_FALSE(SDL_HasIntersection(&other, &*place));
+        places.push_back(*place);
+    }
+    for (const SDL_Rect& place : places) packer.give_back(place);
+    EXPECT_TRUE(packer.take(128, 14));
+}
+
+}  // namespace
+}  // namespace pier
