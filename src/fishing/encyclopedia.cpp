@@ -7,6 +7,7 @@
 #include "engine/graphics/text.h"
 #include "engine/stage.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/story/tutorial.h"
 
 namespace pier {
 
@@ -26,6 +27,8 @@ void pop_dogam::UpdateUI() {
 }
 
 void pop_dogam::explain(int dialogue) {
+    // It would take the place of the lesson that asks for the pearl, and could not be tapped away.
+    if (TutorialManager::is_at(TutorialManager::kTapPearl)) return refuse_during_tutorial();
     play("pops");
     aUIManager->show_dialog(dialogue);
 }

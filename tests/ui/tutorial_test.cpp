@@ -82,6 +82,10 @@ TEST_F(Tutorial, AWindowLeftOpenOverThePearlCanStillBeClosed) {
     }
 }
 
+TEST_F(Tutorial, AHelpMarkDoesNotReplaceThePearlLesson) {
+    run("wait 3.5\ntalk\npress pop_dogam_show\nwait 11\npress q_mark_1\nsee Try tapping the pearl");
+}
+
 TEST_F(Tutorial, ALevelUpBeforeTheHandComesLeavesNoHandOnTheButton) {
     play_until(TutorialManager::kHearAboutLevels);
     run("talk\nwait 0.4\npress OnFisherButton 0\nwait 1");
