@@ -7,15 +7,20 @@
 
 namespace pier {
 
+void sisulmul_outside::on_start() {
+    aUIManager = find_tagged<UIManager>("ui_manager");
+    asisul_manager = find_tagged<sisul_manager>("sisul_manager");
+}
+
 void sisulmul_outside::on_landed() {
     play("build");
     if (!is_call_pending(&sisulmul_outside::show_avil_select)) call_after(1.5f, &sisulmul_outside::show_avil_select);
     if (bupyo* floating = object().get<bupyo>()) floating->set_enabled(true);
-    if (object().name == "wing_machine") sisul_manager::Instance->factory_1f_power_on();
+    if (object().name == "wing_machine") asisul_manager->factory_1f_power_on();
 }
 
 void sisulmul_outside::show_avil_select() {
-    if (find_facility(object().name)) find_tagged<UIManager>("ui_manager")->pop_select_sisul_avil();
+    if (find_facility(object().name)) aUIManager->pop_select_sisul_avil();
 }
 
 }  // namespace pier

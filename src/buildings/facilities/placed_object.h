@@ -5,6 +5,9 @@
 
 namespace pier {
 
+class UIManager;
+class sisul_manager;
+
 // The object's name tells it what it is.
 class sisulmul_outside : public DropIn {
 public:
@@ -14,7 +17,11 @@ public:
     void show_avil_select();
 
 private:
+    void on_start() override;
     void on_landed() override;
+
+    Handle<UIManager> aUIManager;
+    Handle<sisul_manager> asisul_manager;
 };
 
 }  // namespace pier
