@@ -24,7 +24,7 @@ std::string two_decimals(float value) {
 // "Carbon (Pearl Gain +5)"; a level beyond the tables has neither a name nor a bonus.
 std::string describe_gear(std::span<const char* const> names, std::span<const int> bonuses, int level) {
     const bool is_known = level < std::ssize(names);
-    return tr(is_known ? names[level] : "") + " (" + tr("진주획득량") + " +" +
+    return tr(is_known ? names[level] : "") + "\n(" + tr("진주획득량") + " +" +
            std::to_string(is_known ? bonuses[level] : 0) + ")";
 }
 

@@ -53,10 +53,12 @@ void Text::draw(const Brush& brush) {
             brush.renderer.draw_glyph(glyph.character, set.size, outline, glyph.pen, brush.to_screen, color_of(glyph));
         }
     };
+    // The outline fades first, or it would show through the letters and muddy them.
+    const float outline_alpha = alpha * alpha * alpha;
     // Inside an outline the plain strokes would look starved.
     const float weight = style_.outline > 0 ? set.size * 0.012f : 0;
     if (style_.outline > 0)
-        draw_all(style_.outline + weight, [&](const Glyph&) { return style_.outline_color.faded(alpha); });
+        draw_all(style_.outline + weight, [&](const Glyph&) { return style_.outline_color.faded(outline_alpha); });
     draw_all(weight, [&](const Glyph& glyph) { return glyph.color.value_or(color).with_alpha(alpha); });
 }
 

@@ -11,7 +11,7 @@ namespace pier {
 
 void build_introduction_card(GameScene& scene) {
     const Window window = add_window(scene, {"pop_introduce", "새로운 동료!", {480, 640}, {}, kPromptOrder});
-    window.frame.position.y = -134;  // under the toast that comes with it
+    window.frame.position.y = -50;  // under the toast that comes with it
     scene.the<UIManager>().pop_introduce = window.root;
     auto& card = window.root.add<pop_introduce>();
     card.ItemSprite = numbered_sprites("fisher_figure_", 1, kFisherCount - 1);
@@ -28,7 +28,6 @@ void build_introduction_card(GameScene& scene) {
 
 void build_hat_card(GameScene& scene) {
     const Window window = add_window(scene, {"pop_get", "새 모자!", {460, 500}, {}, kPromptOrder});
-    window.frame.position.y = -70;  // under the toast that comes with it
     auto& card = window.root.add<pop_Get>();
     card.hatSprites = numbered_sprites("hat_icon_", 2, 5);
     card.hatImg = add_showcase(window.body, "", {kFill, 210});

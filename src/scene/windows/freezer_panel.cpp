@@ -49,9 +49,9 @@ void add_workers(Object& card, StorageManager::Section& section, int index) {
         section.workerIcons[place] = add_picture(seat.object(), face, {52, 52}).object();
     }
     Object& cover = add_row(box, kFillBoth, {.gap = 4, .padding = 10}).pin(kCentre);
-    wear_skin(cover, "ui_inset", Color::hex(0x93888a));
+    wear_skin(cover, "ui_inset", kLocked);
     add_picture(cover, "icon_lock", {42, 42});
-    add_caption(cover, kSizeClasses[index].missing_floor, kFillBoth, centred(18, kPaper));
+    add_caption(cover, kSizeClasses[index].missing_floor, kFillBoth, centred(18));
     section.noFactory = cover;
 }
 

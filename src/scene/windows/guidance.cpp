@@ -35,7 +35,8 @@ void build_goal_banner(GameScene& scene) {
     Object& root = add_screen(scene, "game_mission_pop", kHudOrder + 20);
     auto& banner = root.add<GameMission>();
 
-    Object& panel = add_row(root, {444, 156}, {.gap = 14, .padding = {24, 42, 24, 28}}).pin(kTop, {0, -180});
+    // Over the sea, where it hides neither the fishers nor the toast that comes with it.
+    Object& panel = add_row(root, {520, 156}, {.gap = 14, .padding = {24, 42, 24, 28}}).pin(kBottom, {0, 300});
     wear_skin(panel, "ui_window");
     add_picture(panel, "pic_goal", {136, 84});
     banner.mission_txt = add_label(panel, kFillBoth, flush_left(23));

@@ -6,7 +6,7 @@ namespace pier {
 std::span<const TextRow> hud_texts() {
     static constexpr TextRow kRows[] = {
         {"완성도", "Completion", "完成度"},
-        {"인력", "Crew", "人員"},
+        {"인력", "Staff", "作業員"},
         {"도구", "Tools", "道具"},
         {"건물", "Buildings", "建物"},
         {"시설물", "Facilities", "施設"},
@@ -17,8 +17,8 @@ std::span<const TextRow> hud_texts() {
         {"설정", "Settings", "設定"},
         {"가득", "Full", "満杯"},
         {"활성", "Active", "発動中"},
-        {"자동 켜짐", "Auto ON", "オート ON"},
-        {"자동 꺼짐", "Auto OFF", "オート OFF"},
+        {"자동 켜짐", "Auto ON", "オートON"},
+        {"자동 꺼짐", "Auto OFF", "オートOFF"},
         {"닫기", "Close", "閉じる"},
 
         {"예", "Yes", "はい"},
@@ -42,7 +42,7 @@ std::span<const TextRow> hud_texts() {
         {"게임종료", "Exit", "終了"},
 
         {"화면을 터치하면 낚시꾼과 직원이 더 빨리 일합니다", "Tap the screen, and your fishers and staff work faster",
-         "画面をタップすると、釣り人も作業員も早く働きます"},
+         "画面をタップすると、釣り人も工場スタッフも早く働きます"},
         {"성장 안내", "Tips for Success", "成長ガイド"},
         {"낚시꾼의 레벨을 올리면 돈을 더 많이 법니다", "Level your fishers up to earn more money",
          "釣り人のレベルを上げると稼ぎが増えます"},
