@@ -72,6 +72,7 @@ std::vector<FisherData*> fisher_manager::active_fishers() {
 void fisher_manager::start_boss_mode() {
     ahouse_manager->cam_force_move_and_zoom(-153, 53, 0.7f);
     ClearSunbakShips();
+    aUIManager->pop_all_x_for_replace();  // a panel left open could not be closed during the fight
     aUIManager->PlayBossBGM();
     start_routine(BossStartRoutine());
 }

@@ -18,6 +18,8 @@ public:
     static inline Handle<DeliveryTestPopup> Instance;
     static inline bool isRunning = false;
 
+    ~DeliveryTestPopup() override { isRunning = false; }
+
     Handle<Image> box_img;
     Handle<Text> titleTxt, timeTxt, targetTxt, currentTxt;
     Handle<Image> progressBar;
@@ -39,7 +41,6 @@ private:
     void on_create() override;
     void on_enable() override;
     void on_disable() override;
-    void on_destroy() override { isRunning = false; }
 
     Routine run_timer();
     void redraw();

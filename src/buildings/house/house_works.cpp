@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/missions.h"
+#include "ui/story/owed_choice.h"
 
 namespace pier {
 namespace {
@@ -73,7 +74,10 @@ void house_manager::add_floor() {
 void house_manager::change_house() {
     GameVar.house_built(cunstruct_floor) = true;
     aUIManager->SetNum();
-    if (cunstruct_floor == 1) MissionManager::report("mission_build_1f");
+    if (cunstruct_floor == 1) {
+        MissionManager::report("mission_build_1f");
+        note_owed_choice(OwedChoice::CompanyName);
+    }
     works_ = start_routine(first_house_each_floor(cunstruct_floor));
     aUIManager->set_complete();
     UpdateGanpanPosition();

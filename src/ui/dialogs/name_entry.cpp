@@ -8,6 +8,7 @@
 #include "engine/unicode.h"
 #include "engine/widgets/input_field.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/story/owed_choice.h"
 
 namespace pier {
 
@@ -26,6 +27,7 @@ void ComName::NameEditClick() {
     find_tagged<house_manager>("house_manager")->show_ganpan(name);
     find_tagged<UIManager>("ui_manager")->Set_hadan_btn_ground(true);
     GameVar.ganpan_name = name;
+    note_owed_choice(OwedChoice::None);
     object().set_active(false);
 }
 

@@ -18,6 +18,8 @@
 #include "ui/progress/achievements.h"
 #include "ui/progress/missions.h"
 #include "world/bonus/daily_rewards.h"
+#include "fishing/fisher_manager.h"
+#include "buildings/factory/delivery_test.h"
 
 namespace pier {
 namespace {
@@ -156,6 +158,8 @@ void UIManager::ChangeBGM(const std::string& newClip) {
 }
 
 void UIManager::Set_hadan_btn_ground(bool tt) {
+    // A sequence that ends during a fight or a test must not let a second one be started. They bring the bar back.
+    if (tt && (fisher_manager::Instance->isBossMode || DeliveryTestPopup::isRunning)) return;
     hadan_btn_t->set_active(tt);
     Set_left_right_btn_(tt);
     if (tt) hadan_btn_t->get<handan_btn_manager>()->set_button_hide_show();

@@ -8,6 +8,7 @@
 #include "fishing/fisher_manager.h"
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/story/owed_choice.h"
 
 namespace pier {
 namespace {
@@ -47,7 +48,11 @@ void UIManager::pop_select_library_goodfish_avil() {
              fmt::format("{}{} ({}/{})", i + 1, tr("층 낚시꾼"), GameVar.FloorGoodFishLV[i], kTopResearchLevel),
              fmt::format("{} <color=#FF3B3B>{}%</color> ▲", tr("고급어확률"), chance), GameVar.house_built(i + 1)});
     }
-    a_selectpop->Open(tr(kChooseFloor), options, apply_research);
+    note_owed_choice(OwedChoice::ResearchFloor);
+    a_selectpop->Open(tr(kChooseFloor), options, [](int floor_index) {
+        apply_research(floor_index);
+        note_owed_choice(OwedChoice::None);
+    });
 }
 
 int UIManager::get_plus_jinju_for_ganpan() {
@@ -62,9 +67,11 @@ void UIManager::pop_select_ganpan_avil() {
         options.push_back({icons.at(kSignboardIcon), std::to_string(floor) + tr("층 낚시꾼에게 선물"),
                            fmt::format("{} +{}", tr("진주획득량"), bonus), GameVar.house_built(floor)});
     }
+    note_owed_choice(OwedChoice::SignboardFloor);
     a_selectpop->Open(tr(kChooseFloor), options, [this, bonus](int floor_index) {
         play("pang");
         GameVar.FloorPearlBonus.at(floor_index) += bonus;
+        note_owed_choice(OwedChoice::None);
         ahouse_manager->set_ganpan();
         // The signboard's show reads this at its end.
         GameVar.avil_adjust_floor = floor_index + 1;

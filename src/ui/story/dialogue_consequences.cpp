@@ -61,6 +61,7 @@ void pop_convers::ClosePopup() {
             break;
         case kFirstEnding:
         case kSecondEnding:
+            aUIManager->pop_all_x_for_replace();  // its arrow goes with the bar
             aUIManager->SpawnFisher(kMayorIndex);
             aUIManager->Set_hadan_btn_ground(false);
             break;
@@ -109,6 +110,7 @@ void pop_convers::btn_2() {
     if (is_test_offer(convers_sort)) {
         ahouse_manager->cam_force_move_and_zoom(kTestViewX, kTestViewY[convers_sort - kFirstTestOffer], kTestZoom);
     }
+    aUIManager->pop_all_x_for_replace();  // a panel left open could not be closed during the test
     aUIManager->pop_test_show();
     // Closing last leaves the modal flag clear, so that taps reach the workers during the test.
     object().set_active(false);

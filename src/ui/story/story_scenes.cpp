@@ -7,6 +7,8 @@
 #include "ui/story/dialogue_scripts.h"
 #include "ui/story/dialogue_window.h"
 #include "world/sea/arrival_car.h"
+#include "ui/story/owed_choice.h"
+#include "fishing/figure.h"
 
 namespace pier {
 namespace {
@@ -14,6 +16,8 @@ namespace {
 constexpr float kCarStartX = -751;
 constexpr float kCarStopX = -231;
 constexpr float kRoadViewX = -450;
+// How often a scene that has to wait looks whether its turn has come.
+constexpr float kCueSeconds = 0.1f;
 
 void set_standing(int index, bool stands) {
     fisher_manager::Instance->PlayFisherAnimation(index, "fising_idle_to_stickman_idle", stands);
@@ -33,10 +37,24 @@ Routine tell_after(Handle<UIManager> hub, bool (*is_hindered)(const UIManager&),
     hub->show_dialog(dialogue);
 }
 
+// The name entry and the mayor's visits hang on these, and an ending is told only once.
+bool must_be_heard_out(int dialogue) {
+    return dialogue == kNamingDialogue || (dialogue >= kFirstEnding && dialogue <= kThirdEnding);
+}
+
+bool is_somebody_arriving(const UIManager& hub) {
+    const int index = GameVar.select_char_index;
+    if (hub.car) return true;
+    return index == kMayorIndex ? fisher_manager::Instance->mayer->is_active()
+                                : GameVar.hired(index) && !GameVar.active(index);
+}
+
 }  // namespace
 
 void UIManager::show_dialog(int sort) {
-    pop_convers->get<pier::pop_convers>()->ShowDialogue(sort);
+    pier::pop_convers& window = *pop_convers->get<pier::pop_convers>();
+    if (pop_convers->is_active() && must_be_heard_out(window.convers_sort)) return show_dialog_delay(sort, kCueSeconds);
+    window.ShowDialogue(sort);
 }
 
 void UIManager::show_dialog_fr(int sort) {
@@ -69,7 +87,7 @@ void UIManager::first_game_kim_ready() {
 
 void UIManager::set_story_check() {
     show_display(GameVar.SEE_STORY_START);
-    if (GameVar.SEE_STORY_START) return;
+    if (GameVar.SEE_STORY_START) return call_after(0, [this] { ask_owed_choice(*this); });
     call_after(1.5f, [] { fisher_manager::Instance->set_fisher_move_to_fihing_pos(0, "fising_point"); });
 }
 
@@ -93,6 +111,13 @@ void UIManager::wow() {
 // ---- Arrivals by car ----
 
 void UIManager::SpawnFisher(int index) {
+    // One at a time: whoever is on his way would speak the newcomer's lines, and never start to fish.
+    if (is_somebody_arriving(*this)) {
+        return call_after(kCueSeconds, [this, index] {
+            Set_hadan_btn_ground(false);
+            SpawnFisher(index);
+        });
+    }
     GameVar.select_char_index = index;
     first_game_f_ready();
 }

@@ -29,12 +29,6 @@ void expect_none_negative(std::string_view name, const auto& amounts) {
     }
 }
 
-bool is_way_out(const std::string& target) {
-    constexpr std::string_view kWaysOut[] = {"title_touch", "no",      "close_ad", "btn_close", "OnClickClose",
-                                             "btn_ok",      "get_btn", "btn_1",    "OnClickNo", "pop_box_get"};
-    return std::ranges::count(kWaysOut, target) > 0 || target.ends_with("_x") || target.starts_with("Select ");
-}
-
 bool is_talking() {
     return find_first<pop_convers>() != nullptr;
 }
@@ -89,6 +83,12 @@ std::string what_is_amiss() {
 }
 
 }  // namespace
+
+bool is_way_out(const std::string& target) {
+    constexpr std::string_view kWaysOut[] = {"title_touch", "no",      "close_ad", "btn_close", "OnClickClose",
+                                             "btn_ok",      "get_btn", "btn_1",    "OnClickNo", "pop_box_get"};
+    return std::ranges::count(kWaysOut, target) > 0 || target.ends_with("_x") || target.starts_with("Select ");
+}
 
 void audit() {
     const GameState& s = GameVar;

@@ -1,9 +1,14 @@
-// What must hold whatever the player does. Both are playtest commands too, and throw std::runtime_error when broken.
+// What must hold whatever the player does. The checks are playtest commands too, and throw std::runtime_error when broken.
 #pragma once
+
+#include <string>
 
 namespace pier {
 
 class Playtest;
+
+// Whether pressing this takes a window off the screen.
+bool is_way_out(const std::string& target);
 
 // No currency or stock is negative, and the freezer's total is the sum of its bins. It only looks.
 void audit();

@@ -7,6 +7,7 @@
 #include "buildings/factory/delivery_test.h"
 #include "engine/input.h"
 #include "fishing/fisher_manager.h"
+#include "playtest/monkey/invariants.h"
 #include "playtest/playtest.h"
 
 namespace pier {
@@ -33,9 +34,10 @@ Whims::Commands Whims::pick_save() {
          "given COIN 900000000000", "given FIRST_STORAGE_fULL 0", "given FIRST_BOX_DESTROY 0"},
         {"given-stage middle", "given COIN 0", "given PEARL 0", "given JEWEL 0"},
         {"given-stage late"},
+        {"given-stage late", "given boss_index 3", "given FisherLV0 900"},
         {"given-stage full", "given boss_index 5", "given ENDING_2 0", "given ENDING_3 0", "given F_11 0",
-         "given F_11_ACTIVE 0"},
-        {"given-stage full", "given boss_index 7", "given ENDING_3 0", "given PEARL 987654321", "given JEWEL 7654321"},
+         "given F_11_ACTIVE 0", "given FisherLV0 999", "given FisherLV10 999"},
+        {"given-stage full", "given boss_index 6", "given ENDING_3 0", "given PEARL 987654321", "given JEWEL 7654321"},
     };
     Commands save = one_of(kSaves);
     save.push_back(fmt::format("given lan {}", one_of(kLanguages)));
@@ -51,7 +53,7 @@ Whims::Commands Whims::next(const Playtest& game) {
         const char* command = nullptr;
     };
     static constexpr Whim kWhims[] = {
-        {590, &Whims::press},  {50, &Whims::press_again},     {60, &Whims::tap},    {20, &Whims::drum},
+        {290, &Whims::press}, {300, &Whims::run_errand},  {50, &Whims::press_again},     {60, &Whims::tap},    {20, &Whims::drum},
         {25, &Whims::drag},    {45, &Whims::scroll},          {8, &Whims::pinch},   {150, &Whims::wait},
         {15, &Whims::type},    {15, &Whims::change_language}, {5, &Whims::go_away}, {3, &Whims::change_device},
         {6, nullptr, "back"},  {2, nullptr, "quit"},          {2, nullptr, "kill"}, {4, nullptr, "settle"},
@@ -70,9 +72,8 @@ std::string Whims::point() {
 }
 
 // Of two buttons it takes the one that it knows less, which leads it into the corners of the game.
-Whims::Commands Whims::press() {
-    if (in_reach_.empty()) return wait();
-    const Sighting first = one_of(in_reach_), second = one_of(in_reach_);
+Whims::Commands Whims::press_one_of(const std::vector<Sighting>& things) {
+    const Sighting first = one_of(things), second = one_of(things);
     const Sighting& chosen = times_pressed_[second.content] < times_pressed_[first.content] ? second : first;
     ++times_pressed_[chosen.content];
     last_press_ = chosen.area.centre();
@@ -81,6 +82,37 @@ Whims::Commands Whims::press() {
         return {fmt::format("tap {}  # {}", written(last_press_), chosen.content)};
     }
     return {"press " + chosen.content};
+}
+
+Whims::Commands Whims::press() {
+    return in_reach_.empty() ? wait() : press_one_of(in_reach_);
+}
+
+// For a while it favours the buttons on the way to one thing, and closes whatever else is in its way.
+Whims::Commands Whims::run_errand() {
+    static const std::vector<std::string_view> kErrands[] = {
+        {"pop_1_show", "OnBtn", "OnFisherButton", "OnStaffButton"},
+        {"pop_2_show", "OnBtn2Click", "total_remodeling"},
+        {"pop_3_show", "OnButtonClick 1", "OnButtonClick 2", "Fill", "Build", "Remodel", "total_remodeling"},
+        {"pop_3_show", "OnButtonClick 3", "OnButtonClick 4", "btn_library", "OnClickUpgradeBG", "OnClickYes"},
+        {"pop_4_show", "OnBtn", "sisul_buy", "buy_bupyo"},
+        {"pop_company_show", "btn_com_", "btn_2", "auto_touch_start"},
+        {"pop_boss_show", "fish_boss_start"},
+        {"motor_boat", "bomul_sheep", "pearl_sheep", "OnAdsbtn"},
+    };
+    if (errand_.empty() || below(25) == 0) errand_ = one_of(kErrands);
+
+    std::vector<Sighting> on_the_way, ways_out;
+    for (const Sighting& thing : in_reach_) {
+        const std::string& name = thing.content;
+        const auto leads_to = [&](std::string_view start) { return name.starts_with(start); };
+        if (std::ranges::any_of(errand_, leads_to)) on_the_way.push_back(thing);
+        if (is_way_out(name) || name == "OnClick" || name == "pop_all_x_1") ways_out.push_back(thing);
+    }
+    if (!on_the_way.empty()) return press_one_of(on_the_way);
+    if (!ways_out.empty()) return press_one_of(ways_out);
+    if (DeliveryTestPopup::isRunning || fisher_manager::Instance->isBossMode) return drum();
+    return {errand_.front() == "motor_boat" ? "wait 15" : "wait 0.5"};
 }
 
 Whims::Commands Whims::press_again() {

@@ -32,7 +32,9 @@ private:
     }
     std::string point();
 
+    Commands press_one_of(const std::vector<Sighting>& things);
     Commands press();
+    Commands run_errand();
     Commands press_again();
     Commands tap();
     Commands drum();
@@ -48,7 +50,8 @@ private:
     std::mt19937_64 dice_;
     std::vector<Sighting> in_reach_;
     std::map<std::string, int> times_pressed_;
-    Vec2 last_press_;
+    Vec2 last_press_{};
+    std::vector<std::string_view> errand_;
 };
 
 }  // namespace pier
