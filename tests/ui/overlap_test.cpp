@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_var.h"
-#include "fishing/fisher_manager.h"
+#include "fishing/figure.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
@@ -41,7 +41,8 @@ TEST_F(Overlap, ALateRemarkWaitsForTheNamingAndForAnEnding) {
         hub().show_dialog(kRemark);
         run("wait 1");
         EXPECT_EQ(dialogue(), awaited);
-        run("talk\nwait 0.5");
+        while (dialogue() == awaited) run("press OnClick");
+        run("wait 0.5");
         EXPECT_EQ(dialogue(), kRemark);
         run("settle");
     }
