@@ -12,8 +12,7 @@ public:
     // Without a renderer it keeps the playtest's own.
     explicit BusyGame(Renderer* renderer = nullptr);
 
-    // Runs one frame. Now and then it does what keeps a player's crew from standing idle: it makes room in the freezer
-    // and on the quay, and leaves fish for the workers.
+    // Runs one frame. The freezer is kept partly full, so that no catch is turned away and no worker waits for a fish.
     void busy_frame();
 };
 

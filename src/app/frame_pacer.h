@@ -8,6 +8,8 @@ namespace pier {
 
 class FramePacer {
 public:
+    static constexpr int kFramesPerSecond = 60;
+
     // Sleeps until the next frame is due and gives its length. That is always a whole number of sixtieths, with the
     // remainder carried over: the game's short waits then take the same time as in a playtest, whatever the jitter.
     float wait_for_frame() {
@@ -22,7 +24,6 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    static constexpr int kFramesPerSecond = 60;
     static constexpr std::chrono::nanoseconds kFrame{1'000'000'000 / kFramesPerSecond};
     // Waking a little early lets a display that refreshes at this rate set the beat.
     static constexpr std::chrono::milliseconds kSlack{2};

@@ -4,6 +4,7 @@
 #include "app/frame_pacer.h"
 #include "app/options.h"
 #include "core/settings_file.h"
+#include "core/title.h"
 #include "engine/random.h"
 #include "engine/services/services.h"
 #include "platform/asset_dir.h"
@@ -17,6 +18,13 @@
 
 namespace pier {
 namespace {
+
+// The few frames that load the game show nothing, so they are neither paced nor drawn.
+void run_until_title(Engine& engine) {
+    for (const Title* title = nullptr; !title || !title->LOAD; title = find_first<Title>()) {
+        engine.run_frame(1.0f / FramePacer::kFramesPerSecond);
+    }
+}
 
 void run_until_quit(Engine& engine, GameWindow& window) {
     FramePacer pacer;
@@ -49,11 +57,14 @@ void run_game(const Options& options) {
                 .network = &network,
                 .clock = &clock,
                 .desktop = &window,
-                .renderer = &window.renderer(), .host = &host};
+                .renderer = &window.renderer(),
+                .host = &host};
     seed_random(static_cast<std::uint64_t>(clock.utc_now().ticks));
 
     Engine engine;
     set_up_stage(stage());
+    run_until_title(engine);
+    window.show_frame(engine);
     run_until_quit(engine, window);
 }
 

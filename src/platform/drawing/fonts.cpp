@@ -29,15 +29,25 @@ bool is_kana_or_kanji(char32_t c) {
 // Stamps a round pen of that radius on every pixel of the glyph.
 Bitmap fattened(const SDL_Surface& glyph, float radius, int margin) {
     Bitmap fat(glyph.w + 2 * margin, glyph.h + 2 * margin, {255, 255, 255, 0});
-    const int reach = margin - 1;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        for (int dx = -reach; dx <= reach; ++dx) {
+    struct Dab {
+        int offset;
+        int cover;
+    };
+    std::vector<Dab> pen;
+    for (int dy = 1 - margin; dy < margin; ++dy) {
+        for (int dx = 1 - margin; dx < margin; ++dx) {
             const int cover = static_cast<int>(256 * clamp01(radius + 1 - length(Vec2(dx, dy))));
-            for (int y = 0; cover > 0 && y < glyph.h; ++y) {
-                const auto* row = static_cast<const Bitmap::Pixel*>(glyph.pixels) + y * glyph.pitch / 4;
-                Bitmap::Pixel* out = &fat.at(margin + dx, margin + y + dy);
-                for (int x = 0; x < glyph.w; ++x) out[x].a = std::max(out[x].a, std::uint8_t(row[x].a * cover >> 8));
-            }
+            if (cover > 0) pen.push_back({dy * fat.width + dx, cover});
+        }
+    }
+    for (int y = 0; y < glyph.h; ++y) {
+        const auto* row = static_cast<const Bitmap::Pixel*>(glyph.pixels) + y * glyph.pitch / 4;
+        for (int x = 0; x < glyph.w; ++x) {
+            const int ink = row[x].a;
+            if (ink == 0) continue;
+            Bitmap::Pixel* out = &fat.at(margin + x, margin + y);
+            for (const auto [offset, cover] : pen)
+                out[offset].a = std::max(out[offset].a, std::uint8_t(ink * cover >> 8));
         }
     }
     return fat;
