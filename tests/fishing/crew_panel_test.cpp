@@ -4,6 +4,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "fishing/fisher_manager.h"
+#include "scene/balance.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_manager.h"
 
@@ -50,7 +51,7 @@ TEST_F(CrewPanelTest, FloorsUnlockTheirRowsAndHireInOrder) {
     for (const std::string slot : {"2", "4"}) {
         run("press OnFisherButton " + slot + "\nwait 0.2\nsee Recruit the previous\nexpect F_" + slot + " 0");
     }
-    run("press OnFisherButton 3\nexpect F_3 1\nexpect PEARL 8700");
+    run("press OnFisherButton 3\nexpect F_3 1\nexpect PEARL " + std::to_string(9000 - balance::kFisherHire[3]));
 }
 
 TEST_F(CrewPanelTest, NobodyIsHiredDuringTheTutorial) {
