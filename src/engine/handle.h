@@ -61,8 +61,7 @@ public:
     Handle(T* target) : target_(target), sign_(target ? target->life_sign() : LifeSign{}) {}
     Handle(T& target) : Handle(&target) {}
     template <class U>
-        requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
-    Handle(const Handle<U>& other) : Handle(other.get()) {}
+    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     T* get() const { return sign_.is_alive() ? target_ : nullptr; }
     operator T*() const { return get(); }

@@ -62,9 +62,8 @@ float fading(int swing, int swings) {
 }  // namespace
 
 Tween tween_value(Object& target, float from, float to, float seconds, std::function<void(float)> set) {
-    return Tween(start_track(target, seconds, [=] {
-        return [=](float progress) { set(between(from, to, progress)); };
-    }));
+    return Tween(
+        start_track(target, seconds, [=] { return [=](float progress) { set(between(from, to, progress)); }; }));
 }
 
 Tween tween_field(Object& target, float& field, float to, float seconds) {

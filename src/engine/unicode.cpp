@@ -29,8 +29,9 @@ int utf16_length(std::string_view text) {
 }
 
 std::string trimmed(std::string_view text) {
-    constexpr std::u32string_view kSpaces = U" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006"
-                                            U"\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
+    constexpr std::u32string_view kSpaces =
+        U" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006"
+        U"\u2007\u2008\u2009\u200A\u2028\u2029\u202F\u205F\u3000";
     const std::u32string characters = decode_utf8(text);
     const std::size_t first = characters.find_first_not_of(kSpaces);
     if (first == std::u32string::npos) return {};

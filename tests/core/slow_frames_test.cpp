@@ -18,7 +18,8 @@ TEST_F(SlowFrames, AsMuchIsCaughtPackedAndCountedDown) {
     };
     const auto two_minutes_at = [&](int rate) {
         // The small fish are only caught and the big ones only packed. The ships come later than this.
-        run(fmt::format("fps {}\ngiven-stage late\ngiven BOXUP_SYSTEM 0\ngiven LV_FISH_BAG 300\ngiven LV_CARGO 10\n"
+        run(
+            fmt::format("fps {}\ngiven-stage late\ngiven BOXUP_SYSTEM 0\ngiven LV_FISH_BAG 300\ngiven LV_CARGO 10\n"
                         "given FAC_1_MAN_1 0\ngiven FAC_1_MAN_2 0\ngiven FAC_1_MAN_3 0\ngiven storage_small 0\n"
                         "given storage_accept_big 0\ngiven storage_big 500\ngiven remain_time_power 900\n"
                         "launch\npress title_touch\nwait 120",

@@ -14,7 +14,8 @@ TEST_F(EncyclopediaTest, ACaughtKindTurnsFromSilhouetteToColourAtTheNextOpening)
     const auto coloured = [] {
         std::string cells;
         for (const FishDogamItem* cell : the<pop_dogam>().object().get_all_below<FishDogamItem>()) {
-            if (cell->fishImage->color == kWhite) cells += std::string(cell->fishImage->sprite_name()) + cell->txt->text();
+            if (cell->fishImage->color == kWhite)
+                cells += std::string(cell->fishImage->sprite_name()) + cell->txt->text();
         }
         return cells;
     };
@@ -23,7 +24,9 @@ TEST_F(EncyclopediaTest, ACaughtKindTurnsFromSilhouetteToColourAtTheNextOpening)
     catch_one(3);
     EXPECT_EQ(coloured(), "");
     run("press pop_dogam_x\npress pop_dogam_show");
-    EXPECT_EQ(coloured(), "fish_2_1" "5배");
+    EXPECT_EQ(coloured(),
+              "fish_2_1"
+              "5배");
 }
 
 TEST_F(EncyclopediaTest, EachTabHasItsHelpAndTheSecondWaitsForTheLastClient) {

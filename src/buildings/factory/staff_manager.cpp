@@ -154,7 +154,10 @@ void staff_manager::take_fish(int index) {
 
     if (tablePoints[index]) {
         if (currentFishObjs[index]) currentFishObjs[index]->destroy();
-        Object& fish = spawn(floor == 4 ? fishPrefab_cho : floor == 3 ? fishPrefab_big : fishPrefab, tablePoints[index]);
+        Object& fish = spawn(floor == 4   ? fishPrefab_cho
+                             : floor == 3 ? fishPrefab_big
+                                          : fishPrefab,
+                             tablePoints[index]);
         currentFishObjs[index] = fish;
         fish.scale = {0, 0};
         tween_scale(fish, 1, 0.2f).ease(Ease::OutBack);

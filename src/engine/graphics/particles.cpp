@@ -43,8 +43,8 @@ void Particles::draw(const Brush& brush) {
         const Vec2 birthplace = recipe.area * Vec2{scatter.between(-0.5f, 0.5f), scatter.between(-0.5f, 0.5f)};
         const Vec2 heading = direction(recipe.heading + scatter.between(-recipe.spread, recipe.spread));
         const Vec2 flown = heading * (scatter.between(recipe.speed[0], recipe.speed[1]) * age);
-        const Vec2 right = direction(scatter.between(-recipe.spin, recipe.spin) * age) *
-                           mix(recipe.scale[0], recipe.scale[1], spent);
+        const Vec2 right =
+            direction(scatter.between(-recipe.spin, recipe.spin) * age) * mix(recipe.scale[0], recipe.scale[1], spent);
         const Affine place{right, {-right.y, right.x}, birthplace + flown - Vec2{0, recipe.gravity * age * age / 2}};
 
         const Color tint = recipe.tints.empty() ? color : recipe.tints[i % recipe.tints.size()];

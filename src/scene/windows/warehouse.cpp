@@ -76,7 +76,8 @@ void build_warehouse(GameScene& scene) {
     warehouse.expl_txt->object().pin(kCentre);
     warehouse.camera_button =
         add_text_button(footer, "낚시꾼 보기", {210, 58}, ACTION(warehouse, MoveCameraToFisher), kSky).object();
-    warehouse.returnBtn = add_text_button(footer, "모두 반납", {210, 58}, ACTION(warehouse, OnClickReturn), kGold).object();
+    warehouse.returnBtn =
+        add_text_button(footer, "모두 반납", {210, 58}, ACTION(warehouse, OnClickReturn), kGold).object();
 
     warehouse.itemPrefab = {"item", build_cell};
     for (int level = 1; level < std::ssize(warehouse.rodSprites); ++level) {
@@ -90,7 +91,8 @@ void build_warehouse(GameScene& scene) {
     scene.when_built([&scene, &warehouse] {
         const auto& fishers = scene.the<fisher_manager>().fishers;
         for (std::size_t slot = 0; slot < fishers.size(); ++slot) {
-            if (const Object* figure = fishers[slot].characterObj) warehouse.stickmans[slot] = figure->get_below<stickman>();
+            if (const Object* figure = fishers[slot].characterObj)
+                warehouse.stickmans[slot] = figure->get_below<stickman>();
         }
     });
 }

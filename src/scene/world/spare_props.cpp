@@ -17,8 +17,9 @@ using namespace scenery;
 
 void build_train(Object& train) {
     train.add_child("smoke", {-39, 112})
-        .add<Particles>("vessel_smoke",
-                        ParticleRecipe{.loops = true, .heading = 20, .spread = 8, .speed = {280, 340}, .scale = {0.4f, 1}});
+        .add<Particles>(
+            "vessel_smoke",
+            ParticleRecipe{.loops = true, .heading = 20, .spread = 8, .speed = {280, 340}, .scale = {0.4f, 1}});
     add_sprite(train, "train_wagon", {130, 0});
     add_sprite(train, "train_engine");
     add_decor(train, "train_wheel", {{-36, 15}, {0, 15}, {40, 15}, {102, 15}, {158, 15}}).moving(turn(900));

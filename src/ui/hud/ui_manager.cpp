@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "buildings/factory/delivery_test.h"
 #include "buildings/factory/staff_tab.h"
 #include "buildings/house/house_manager.h"
 #include "core/game_manager.h"
@@ -13,13 +14,12 @@
 #include "engine/stage.h"
 #include "engine/unicode.h"
 #include "fishing/crew_panel.h"
+#include "fishing/fisher_manager.h"
 #include "fishing/touch_gather.h"
 #include "ui/hud/bottom_bar.h"
 #include "ui/progress/achievements.h"
 #include "ui/progress/missions.h"
 #include "world/bonus/daily_rewards.h"
-#include "fishing/fisher_manager.h"
-#include "buildings/factory/delivery_test.h"
 
 namespace pier {
 namespace {

@@ -53,8 +53,12 @@ struct Measure {
 };
 
 constexpr Measure kMeasures[] = {
-    {"lv_kim", main_level, 0},      {"fisher_add", friends_hired, 11},      {"factory_add", workers_hired, 12},
-    {"remodel", remodels_done, 16}, {"fisher_total_lv", friends_levels, 0}, {"sisul", facilities_owned, kCountedFacilities},
+    {"lv_kim", main_level, 0},
+    {"fisher_add", friends_hired, 11},
+    {"factory_add", workers_hired, 12},
+    {"remodel", remodels_done, 16},
+    {"fisher_total_lv", friends_levels, 0},
+    {"sisul", facilities_owned, kCountedFacilities},
 };
 
 const Measure* find_measure(std::string_view id) {

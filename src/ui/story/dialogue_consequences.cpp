@@ -35,38 +35,25 @@ void pop_convers::ClosePopup() {
     if (is_friends_greeting(convers_sort)) welcome_friend(convers_sort - 1);
 
     switch (convers_sort) {
-        case kOpeningDialogue:
-            aUIManager->stickman_idle_to_fising_idle(0);
-            break;
+        case kOpeningDialogue: aUIManager->stickman_idle_to_fising_idle(0); break;
         case kBusinessIdeaDialogue:
             aUIManager->show_display(true);
             GameVar.SEE_STORY_START = true;
             break;
-        case kMayorDialogue:
-            see_mayor_off();
-            break;
-        case kNamingDialogue:
-            ahouse_manager->show_ganpan_name_input();
-            break;
-        case kCatchLesson:
-            TutorialManager::Instance->isTutorial_pearl = true;
-            break;
+        case kMayorDialogue: see_mayor_off(); break;
+        case kNamingDialogue: ahouse_manager->show_ganpan_name_input(); break;
+        case kCatchLesson: TutorialManager::Instance->isTutorial_pearl = true; break;
         case kLevelLesson:
         case kSlotLesson:
-        case kDetailLesson:
-            TutorialManager::Instance->NextStep();
-            break;
-        case kSendOff:
-            TutorialManager::Instance->EndTutorial();
-            break;
+        case kDetailLesson: TutorialManager::Instance->NextStep(); break;
+        case kSendOff: TutorialManager::Instance->EndTutorial(); break;
         case kFirstEnding:
         case kSecondEnding:
             aUIManager->pop_all_x_for_replace();  // its arrow goes with the bar
             aUIManager->SpawnFisher(kMayorIndex);
             aUIManager->Set_hadan_btn_ground(false);
             break;
-        default:
-            break;
+        default: break;
     }
     object().set_active(false);
 }

@@ -20,13 +20,9 @@ void note_owed_choice(OwedChoice choice) {
 
 void ask_owed_choice(UIManager& hub) {
     switch (static_cast<OwedChoice>(IntegrityStore::GetInt(kKey, 0))) {
-        case OwedChoice::SignboardFloor:
-            hub.Set_hadan_btn_ground(false);
-            return hub.pop_select_ganpan_avil();
+        case OwedChoice::SignboardFloor: hub.Set_hadan_btn_ground(false); return hub.pop_select_ganpan_avil();
         case OwedChoice::ResearchFloor: return hub.pop_select_library_goodfish_avil();
-        case OwedChoice::CompanyName:
-            hub.Set_hadan_btn_ground(false);
-            return hub.show_dialog(kNamingDialogue);
+        case OwedChoice::CompanyName: hub.Set_hadan_btn_ground(false); return hub.show_dialog(kNamingDialogue);
         default: return;
     }
 }

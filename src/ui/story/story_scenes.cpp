@@ -2,13 +2,13 @@
 #include "buildings/house/house_manager.h"
 #include "core/fx/feedback.h"
 #include "core/game_var.h"
+#include "fishing/figure.h"
 #include "fishing/fisher_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
 #include "ui/story/dialogue_window.h"
-#include "world/sea/arrival_car.h"
 #include "ui/story/owed_choice.h"
-#include "fishing/figure.h"
+#include "world/sea/arrival_car.h"
 
 namespace pier {
 namespace {

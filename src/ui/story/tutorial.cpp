@@ -1,9 +1,9 @@
 // The tutorial's nine steps and its pointing hand.
 #include "ui/story/tutorial.h"
 
+#include "buildings/house/house_manager.h"
 #include "core/game_var.h"
 #include "engine/tween.h"
-#include "buildings/house/house_manager.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
 
@@ -33,14 +33,12 @@ void TutorialManager::StartTutorial() {
 
 void TutorialManager::NextStep() {
     switch (++step) {
-        case kHearAboutCatches:
-            return tell(kCatchLesson);
+        case kHearAboutCatches: return tell(kCatchLesson);
         case kTapPearl:
             // The view cannot be dragged while a dialogue is open, so it must come back to the pearl by itself.
             ui->ahouse_manager->cam_force_move(0, 0);
             return tell(kPearlLesson);
-        case kHearAboutLevels:
-            return tell(kLevelLesson);
+        case kHearAboutLevels: return tell(kLevelLesson);
         case kLevelUp:
             ui->pop_1_show_tuto();
             if (!is_call_pending(&TutorialManager::wait_pop)) call_after(kPanelSettleTime, &TutorialManager::wait_pop);
@@ -49,16 +47,11 @@ void TutorialManager::NextStep() {
             // A quick player levels up before the hand has come, and it must not come afterwards.
             cancel_call(&TutorialManager::wait_pop);
             return tell(kSlotLesson);
-        case kTapSlot:
-            return ShowFinger(*slot_btn_obj);
-        case kHearAboutDetail:
-            return tell(kDetailLesson);
-        case kCloseDetail:
-            return ShowFinger(*arrow_btn_obj);
-        case kHearSendOff:
-            return tell(kSendOff);
-        default:
-            return;
+        case kTapSlot: return ShowFinger(*slot_btn_obj);
+        case kHearAboutDetail: return tell(kDetailLesson);
+        case kCloseDetail: return ShowFinger(*arrow_btn_obj);
+        case kHearSendOff: return tell(kSendOff);
+        default: return;
     }
 }
 

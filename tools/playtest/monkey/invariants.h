@@ -1,4 +1,5 @@
-// What must hold whatever the player does. The checks are playtest commands too, and throw std::runtime_error when broken.
+// What must hold whatever the player does. The checks are playtest commands too, and throw std::runtime_error when
+// broken.
 #pragma once
 
 #include <string>

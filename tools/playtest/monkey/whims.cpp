@@ -53,10 +53,11 @@ Whims::Commands Whims::next(const Playtest& game) {
         const char* command = nullptr;
     };
     static constexpr Whim kWhims[] = {
-        {290, &Whims::press}, {300, &Whims::run_errand},  {50, &Whims::press_again},     {60, &Whims::tap},    {20, &Whims::drum},
-        {25, &Whims::drag},    {45, &Whims::scroll},          {8, &Whims::pinch},   {150, &Whims::wait},
-        {15, &Whims::type},    {15, &Whims::change_language}, {5, &Whims::go_away}, {3, &Whims::change_device},
-        {6, nullptr, "back"},  {2, nullptr, "quit"},          {2, nullptr, "kill"}, {4, nullptr, "settle"},
+        {290, &Whims::press},       {300, &Whims::run_errand}, {50, &Whims::press_again},     {60, &Whims::tap},
+        {20, &Whims::drum},         {25, &Whims::drag},        {45, &Whims::scroll},          {8, &Whims::pinch},
+        {150, &Whims::wait},        {15, &Whims::type},        {15, &Whims::change_language}, {5, &Whims::go_away},
+        {3, &Whims::change_device}, {6, nullptr, "back"},      {2, nullptr, "quit"},          {2, nullptr, "kill"},
+        {4, nullptr, "settle"},
     };
     const Whim* whim = kWhims;
     for (int roll = below(1000); roll >= whim->in_a_thousand; ++whim) roll -= whim->in_a_thousand;
