@@ -36,6 +36,15 @@ TEST_F(Widgets, OnlyTheForemostBlockerTakesATap) {
     EXPECT_EQ(pressed, "baa");
 }
 
+TEST_F(Widgets, TapsMeetAButtonWhereItComesToRestWhateverItsSqueeze) {
+    // A picture taken while a window springs open leaves its squeeze behind until the next picture.
+    Object& window = canvas.add_child("window").set_size({300, 300});
+    window.squeeze = 0.5f;
+    button(window, "a", {100, 100}).pin(kTopRight);
+    run("tap 460 340\npress a");
+    EXPECT_EQ(pressed, "aa");
+}
+
 TEST_F(Widgets, AListClipsItsRowsAndADragScrollsWithoutPressing) {
     Object& rows = add_list(canvas, {200, 200}, 0);
     for (int i = 0; i < 10; ++i) button(rows, std::to_string(i), {kFill, 100});

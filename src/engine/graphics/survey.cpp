@@ -20,16 +20,21 @@ bool is_canvas(const Object& object) {
 }
 
 void visit(Object& object, Shown shown, std::vector<Shown>& found) {
-    Affine local = object.to_parent();
+    const Affine at_rest = object.to_parent();
+    Affine local = at_rest;
     local.x_axis *= object.squeeze;
     local.y_axis *= object.squeeze;
     shown.object = &object;
     shown.to_screen = shown.to_screen * local;
+    shown.at_rest = shown.at_rest * at_rest;
     shown.alpha *= object.alpha;
     shown.order = object.order.value_or(shown.order);
     shown.depth += object.depth;
     if (object.blocks_pointer || !object.components().empty()) found.push_back(shown);
-    if (object.clips) shown.clip = shown.clip.clipped(shown.screen_bounds());
+    if (object.clips) {
+        shown.clip = shown.clip.clipped(shown.screen_bounds());
+        shown.clip_at_rest = shown.clip_at_rest.clipped(shown.bounds_at_rest());
+    }
     for (const auto& child : object.owned_children()) {
         if (child->is_active_in_hierarchy() && !is_canvas(*child)) visit(*child, shown, found);
     }
@@ -48,9 +53,11 @@ Object& ScreenCanvas::add_to(Object& parent, std::string name) {
 std::vector<Shown> survey(bool interface_only) {
     arrange_layouts();
     std::vector<Shown> found;
-    if (!interface_only) visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0}, found);
+    if (!interface_only)
+        visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0, camera_view(), kScreen}, found);
     for (Object* canvas : canvases) {
-        if (canvas && canvas->is_active_in_hierarchy()) visit(*canvas, {nullptr, {}, kScreen, 1, true, 0, 0}, found);
+        if (canvas && canvas->is_active_in_hierarchy())
+            visit(*canvas, {nullptr, {}, kScreen, 1, true, 0, 0, {}, kScreen}, found);
     }
     std::ranges::stable_sort(found, {}, [](const Shown& s) { return std::tuple(s.on_canvas, s.order, -s.depth); });
     return found;
@@ -79,10 +86,10 @@ void draw_stage() {
 std::vector<Object*> interface_hits(Vec2 screen_point) {
     std::vector<Object*> hits;
     for (const Shown& shown : survey(true)) {
-        // A button that gives under the finger must not slip out from under it.
-        const Rect bounds = shown.screen_bounds();
-        const Rect reach = Rect::centred(bounds.size() / shown.object->squeeze, bounds.centre());
-        if (shown.object->blocks_pointer && shown.clip.contains(screen_point) && reach.contains(screen_point)) {
+        // Squeezes are left out: a button that gives under the finger must not slip out from under it, and a window
+        // that springs open takes taps where it comes to rest.
+        if (shown.object->blocks_pointer && shown.clip_at_rest.contains(screen_point) &&
+            shown.bounds_at_rest().contains(screen_point)) {
             hits.push_back(shown.object);
         }
     }

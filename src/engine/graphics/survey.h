@@ -15,8 +15,12 @@ struct Shown {
     bool on_canvas;
     int order;
     float depth;
+    // The same without the squeezes, which are only a look: where a tap meets the object.
+    Affine at_rest;
+    Rect clip_at_rest;
 
     Rect screen_bounds() const { return to_screen.bounds_of(object->rect()); }
+    Rect bounds_at_rest() const { return at_rest.bounds_of(object->rect()); }
 };
 
 // The active objects that have a component or block the pointer.
