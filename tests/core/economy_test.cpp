@@ -1,4 +1,5 @@
 // The economy's figures and the money texts, to the digit.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -20,13 +21,15 @@ TEST(Economy, FisherCoinsAndLevelPrices) {
     EXPECT_EQ(game.GetFisherNextMoney(1), 110);
     EXPECT_EQ(game.GetMaxFisherMoneyByFloor(1), 610);
     EXPECT_EQ(game.GetMaxFisherMoneyByFloor(0), 300'500'000);
+    EXPECT_EQ(game.GetMaxFisherMoneyByFloor(4), 300'500'000);
 }
 
 TEST(Economy, Pearls) {
     GameState game;
     EXPECT_EQ(game.GetFisherPearl(0, true), 8);
     EXPECT_EQ(game.GetFisherPearl(0, false), 4);
-    EXPECT_EQ(game.GetFisherPearl(1, false), 8);
+    EXPECT_EQ(game.GetFisherPearl(1, false), 8);  // 1.5 goes to 2
+    EXPECT_EQ(game.GetFisherPearl(2, false), 8);
     EXPECT_EQ(game.GetFisherPearl(3, false), 8);  // 2.5 goes to the even 2
 
     game.Fisher_Rod_LV[3] = 5;
@@ -37,8 +40,13 @@ TEST(Economy, Pearls) {
         game.UpdateGlobalPearlBonus();
         EXPECT_EQ(game.GetFisherPearl(3, true), pearls) << level;
     }
+    // Gear beyond the tables adds nothing, and a slot beyond the crew has no base.
     game.Fisher_Rod_LV[3] = 6;
     EXPECT_EQ(game.GetFisherPearlBonus(3), 5);
+    game.Fisher_Tong_LV[3] = 5;
+    EXPECT_EQ(game.GetFisherPearlBonus(3), 2);
+    EXPECT_EQ(GameState::GetFisherBasePearl(12), 0);
+    EXPECT_EQ(GameState::GetFisherBasePearl(-1), 0);
 }
 
 TEST(Economy, CapacitiesAndTheirPrices) {
@@ -61,34 +69,51 @@ TEST(Economy, MultipliersAndWorkerTimesStayInBounds) {
     GameState game;
     EXPECT_EQ(game.GetFishMultiplier(2, 0), 5);
     EXPECT_EQ(game.GetFishMultiplier(0, 10), 1000);
-    game.StaffLV = {2, 40};
+    EXPECT_EQ(game.GetFishMultiplier(5, 1), 50);
+    game.StaffLV = {2, 25, 26, 40};
     EXPECT_FLOAT_EQ(game.GetStaffGageTime(0), 4.9f);
-    EXPECT_EQ(game.GetStaffGageTime(1), 2.5f);
+    EXPECT_FLOAT_EQ(game.GetStaffGageTime(1), 2.6f);
+    EXPECT_EQ(game.GetStaffGageTime(2), 2.5f);
+    EXPECT_EQ(game.GetStaffGageTime(3), 3.5f);  // half of 7 s
 }
 
 TEST(MoneyText, FullAndShortForms) {
     const auto power = [](int zeros) { return *BigInt::parse('1' + std::string(zeros, '0')); };
-    const std::tuple<BigInt, const char*, const char*> cases[] = {{0, "", "0"},
-                                                                  {9999, "9999", "9999"},
-                                                                  {10'000, "1만", "1만"},
-                                                                  {12'345, "1만2345", "1.2만"},
-                                                                  {99'999'999, "9999만9999", "10000만"},
-                                                                  {100'000'001, "1억1", "1억"},
-                                                                  {1'234'567'890'123, "1조2345억6789만", "1.2조"},
-                                                                  {power(39), "1000구", "1000구"},
-                                                                  {power(42) * 15, "1500간", "1500간"},
-                                                                  {power(42) * 123, "1.23e44", "1.23e44"},
-                                                                  {-12'345, "-1만2345", "-12345"}};
+    const auto red = [](std::string_view unit) { return fmt::format("<color=#FF0000>{}</color>", unit); };
+    struct Case {
+        BigInt amount;
+        std::string korean, other, korean_short, other_short;
+    };
+    const Case cases[] = {
+        {0, "", "", "0", "0"},
+        {7, "7", "7" + red(""), "7", "7"},
+        {9999, "9999", "9999" + red(""), "9999", "9999"},
+        {10'000, "1만", "1" + red("A"), "1만", "1A"},
+        {12'345, "1만2345", "1" + red("A") + "2345" + red(""), "1.2만", "1.2A"},
+        {99'999'999, "9999만9999", "9999" + red("A") + "9999" + red(""), "10000만", "10000A"},
+        {100'000'001, "1억1", "1" + red("B") + "1" + red(""), "1억", "1B"},
+        {123'456'789, "1억2345만6789", "1" + red("B") + "2345" + red("A") + "6789" + red(""), "1.2억", "1.2B"},
+        {1'234'567'890'123, "1조2345억6789만", "1" + red("C") + "2345" + red("B") + "6789" + red("A"), "1.2조", "1.2C"},
+        {power(39), "1000구", "1000" + red("I"), "1000구", "1000I"},
+        {power(42) * 15, "1500간", "1500" + red("J"), "1500간", "1500J"},
+        // Beyond the last unit, and below zero: never shown in play, yet readable.
+        {power(42) * 123, "1.23e44", "1.23e44", "1.23e44", "1.23e44"},
+        {-12'345, "-1만2345", "-1" + red("A") + "2345" + red(""), "-12345", "-12345"},
+    };
     GameState game;
-    for (const auto& [amount, full, brief] : cases) {
-        EXPECT_EQ(game.GetGoldText(amount), full);
-        EXPECT_EQ(game.GetGoldText_Short(amount), brief);
+    for (const char* language : {"Korean", "English", "Japanese", ""}) {
+        game.lan = language;
+        const bool korean = game.lan == "Korean";
+        for (const Case& c : cases) {
+            EXPECT_EQ(game.GetGoldText(c.amount), korean ? c.korean : c.other) << language << ' ' << c.amount;
+            EXPECT_EQ(game.GetGoldText_Short(c.amount), korean ? c.korean_short : c.other_short)
+                << language << ' ' << c.amount;
+        }
     }
+    game.lan = "Korean";
     EXPECT_EQ(game.Get_km(12'345'067), "1만2345kg067g");
 
     game.lan = "Japanese";
-    EXPECT_EQ(game.GetGoldText(12'345), "1<color=#FF0000>A</color>2345<color=#FF0000></color>");
-    EXPECT_EQ(game.GetGoldText_Short(123'456'789), "1.2B");
     EXPECT_EQ(game.Get_km_orin(12'345'000), "1A 2345kg");
 }
 

@@ -62,6 +62,7 @@ TEST_F(SaveGame, EveryFieldComesBackAfterARestart) {
             },
             entry.field);
         if (entry.key == "storage_total") GameVar.storage_total_amount = 4;
+        if (entry.key == "mission_id") GameVar.mission_id = -7;
         expected[entry.key] = *live_saved_value(entry.key);
     }
     EXPECT_EQ(expected.size(), 121u + 248u);
