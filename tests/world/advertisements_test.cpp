@@ -18,8 +18,12 @@ protected:
 };
 
 TEST_F(Advertisements, EitherNetworkPaysForAWholeViewingAndNothingForLess) {
-    for (const bool has_primary : {true, false}) {
-        if (!has_primary) settings.primary_ad_unit_id.clear();
+    const Settings shipped = settings;
+    // Both networks, then each alone: the other one's identifier is missing, so it never loads.
+    for (std::string* missing :
+         {static_cast<std::string*>(nullptr), &settings.fallback_placement_id, &settings.primary_ad_unit_id}) {
+        settings = shipped;
+        if (missing) missing->clear();
         open_ruby_tab();
         run("press btn_ads\nwait 4\npress close_ad\nwait 2\nexpect JEWEL 0");
         run("press btn_ads\nwait 5.1\nexpect JEWEL 17\nsee 루비 17\nwait 2\nsee 0:0\npress btn_ads");

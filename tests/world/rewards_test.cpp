@@ -70,6 +70,19 @@ TEST_F(Rewards, AFailedClockCheckPaysNothingAndLetsTheNextOneRun) {
     EXPECT_TRUE(offline_window_is_open());
 }
 
+TEST_F(Rewards, AReturnWhileTheClockIsAskedAsksNoMore) {
+    begin_idle();
+    const int asked = game.network.requests;
+    for (int i = 0; i < 2; ++i) {
+        game.engine().set_paused(true);
+        game.engine().set_paused(false);
+    }
+    game.frames(3);
+    EXPECT_EQ(game.network.requests, asked + 1);
+    run("away 700");
+    EXPECT_EQ(game.network.requests, asked + 2);
+}
+
 TEST_F(Rewards, TheLadderPaysInOrderKeepsItsPayAndTurnsAtKoreanMidnight) {
     begin();
     run("press pop_ads_jewel_show\nwait 0.3");
