@@ -114,6 +114,13 @@ TEST_F(Rewards, TheMotorBoatPaysItsFeeOnceAndComesBackOnlyLater) {
     run("wait 1\npress OnAdsbtn\nwait 2");
     EXPECT_EQ(GameVar.COIN, worth / 12 / 4 + worth / 12);
     EXPECT_FALSE(GameVar.POP_UP || the<pop_biyong>().is_running() || boat.is_active());
+
+    // Left alone, it crosses the sea once and stays away until its timer sends it again.
+    for (int i = 0; i < 6000 && !boat.is_active(); ++i) game.wait(0.1);
+    for (int i = 0; i < 600 && boat.is_active(); ++i) game.wait(0.1);
+    ASSERT_FALSE(boat.is_active());
+    game.wait(10);
+    EXPECT_FALSE(boat.is_active());
 }
 
 TEST_F(Rewards, TheTreasureShipDropsAChestAndTwoPearls) {
