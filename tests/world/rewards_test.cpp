@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/game_var.h"
 #include "engine/services/services.h"
 #include "fishing/fisher_manager.h"
@@ -161,6 +163,23 @@ TEST_F(Rewards, ARewardThatArrivesDuringABonusKeepsTheWindowAndItsOwnBonus) {
     run("wait 3\npress OnAdsbtn\nwait 2\nexpect JEWEL 25");
     EXPECT_EQ(GameVar.COIN - fee, pop_5_jehwa::GetRubyExchange(1) / 12);
     EXPECT_FALSE(GameVar.POP_UP);
+}
+
+TEST_F(Rewards, TheStoreButtonOpensTheExchangeAndEachPlusItsOwnTab) {
+    begin_idle("given FLOOR_1F 1");
+    struct Case {
+        const char* opener;
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case& c : {Case{"pop_5_show 2", "OnClickExchange 1", "btn_ads"},
+                          {"coin_plus_btn", "OnClickExchange 1", "btn_ads"},
+                          {"rubi_plus_btn", "btn_ads", "OnClickExchange 1"}}) {
+        const std::string screen = run(std::string("press ") + c.opener + "\nwait 0.5\nscreen");
+        EXPECT_THAT(screen, testing::HasSubstr(std::string(" ") + c.shown + "\n")) << c.opener;
+        EXPECT_THAT(screen, testing::Not(testing::HasSubstr(std::string(" ") + c.hidden + "\n"))) << c.opener;
+        run("press pop_all_x_1\nwait 0.5");
+    }
 }
 
 TEST_F(Rewards, TheExchangeChargesOnlyWhatCanBePaid) {
