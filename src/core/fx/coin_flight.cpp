@@ -63,7 +63,10 @@ Routine fly_coins(Component& host, CoinFlight flight) {
         host.start_routine(MoveToTarget(icon, flight.to));
         co_await Seconds(kLaunchInterval);
     }
-    while (swarm.is_flying()) co_await NextFrame();
+    for (float waited = 0; swarm.is_flying() && (flight.patience < 0 || waited < flight.patience);) {
+        co_await NextFrame();
+        waited += frame_time();
+    }
 }
 
 }  // namespace pier

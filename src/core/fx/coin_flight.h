@@ -11,10 +11,12 @@ struct CoinFlight {
     Handle<Object> layer;  // the icons' parent
     Vec2 from{};           // screen points
     Vec2 to{};
+    // How long to wait for the last icons once all have been sent; below zero, as long as they take.
+    float patience = -1;
 };
 
-// Ends when the last icon has arrived. The icons move by routines of `host`; should those end early, because its
-// object is hidden, the icons that are still on their way vanish.
+// Ends when the last icon has arrived, or when the patience has run out. The icons move by routines of `host`; should
+// those end early, because its object is hidden, the icons that are still on their way vanish.
 Routine fly_coins(Component& host, CoinFlight flight);
 
 }  // namespace pier

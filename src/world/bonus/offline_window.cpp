@@ -81,7 +81,8 @@ Routine pop_bosang::pay(BigInt amount, Vec2 from) {
     in_flight_ += amount;
     hide_buttons();
     if (targetUI) {
-        const CoinFlight flight{moneyPrefab, moneyCount, effectParent, from, targetUI->world_position()};
+        // Coins that are late do not hold up the credit.
+        const CoinFlight flight{moneyPrefab, moneyCount, effectParent, from, targetUI->world_position(), 3};
         co_await fly_coins(*this, flight);
         play("success");
         toast(tr("돈 보상") + ": " + GameVar.GetGoldText(amount));
