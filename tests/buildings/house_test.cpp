@@ -71,9 +71,16 @@ TEST_F(HouseTest, FillsGrowDearerAndStopAtFive) {
 
 TEST_F(HouseTest, EachGateRefusesWithItsOwnMessageAndTakesNothing) {
     begin(house_of(1));
+    const auto fills_paid = [] {
+        int fills = 0;
+        for (int floor = 1; floor <= kFloorCount; ++floor)
+            fills += GameVar.house_fills(floor) + GameVar.factory_fills(floor);
+        return fills;
+    };
     const auto expect_refusal = [&](int floor, const std::string& message) {
         run("sounds");
         EXPECT_EQ(cost_of("FillFloor" + std::to_string(floor)), 0) << message;
+        EXPECT_EQ(fills_paid(), 0) << message;
         run("hear button_up\nwait 0.3\nsee " + message);
     };
 

@@ -91,6 +91,14 @@ TEST_F(GearTest, GearIsBoughtFittedSwappedAndReturned) {
               (Cells{"rod_icon_2 x2", "rod_icon_3 x1", "tong_icon_1 x1", "tong_icon_2 x1"}));
     EXPECT_EQ(GameVar.RodCounts[1] + GameVar.TongCounts[0], 0);
     EXPECT_EQ(GameVar.RodBuyCounts[2], 2);
+
+    run("quit");
+    relaunch();
+    expect_held(1, "");
+    run("press pop_2_show\nwait 0.4\npress pop_cargo_show_in_dogu\nwait 0.4");
+    EXPECT_EQ(cells_of(*the<WarehouseUI>().unusedParent),
+              (Cells{"rod_icon_2 x2", "rod_icon_3 x1", "tong_icon_1 x1", "tong_icon_2 x1"}));
+    EXPECT_TRUE(cells_of(*the<WarehouseUI>().usedParent).empty());
 }
 
 TEST_F(GearTest, FromTheShopTheWarehouseOnlyShows) {
