@@ -108,6 +108,25 @@ TEST_F(HouseTest, EachGateRefusesWithItsOwnMessageAndTakesNothing) {
     }
 }
 
+TEST_F(HouseTest, NoWorkStartsOnCredit) {
+    begin(house_of(4, 5) + "given F1_LV 4\ngiven FACTORY_1F 1\ngiven SISUL_50 1");
+    const struct {
+        bool whole_house;
+        std::string open, work, key, value;
+    } works[] = {{false, "press pop_3_show", "RemodelFloor1", "F1_LV", "4"},
+                 {false, "press pop_3_show\nwait 0.4\npress OnButtonClick 2", "RemodelFloor1", "F1_LV_F", "1"},
+                 {false, "press pop_2_show\nwait 0.4\npress OnBtn2Click", "total_remodeling", "GANPAN_LV", "1"},
+                 {true, "press pop_3_show", "total_remodeling", "F4_LV", "5"}};
+    for (const auto& work : works) {
+        SCOPED_TRACE(work.key);
+        if (work.whole_house) GameVar.F1_LV = 5;
+        run(work.open + "\nwait 0.4\nsounds");
+        GameVar.COIN = 0;
+        EXPECT_EQ(cost_of(work.work), 0);
+        run("hear button_up\nwait 0.3\nsee 돈이 부족합니다\nwait 3.5\nexpect " + work.key + " " + work.value);
+    }
+}
+
 TEST_F(HouseTest, EachRequiredFacilityOpensItsOwnGate) {
     const struct {
         int tab;
