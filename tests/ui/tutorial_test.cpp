@@ -73,6 +73,13 @@ TEST_F(Tutorial, ThePearlIsInViewWhereverTheCameraWasDragged) {
     finish();
 }
 
+TEST_F(Tutorial, ThePearlCanBePressedWhereverAPinchTookTheView) {
+    run("wait 3.5\ntalk\nwait 11");
+    ASSERT_EQ(step(), TutorialManager::kTapPearl);
+    run("pinch 400\nwait 0.5");
+    finish();
+}
+
 TEST_F(Tutorial, AWindowLeftOpenOverThePearlCanStillBeClosed) {
     for (const std::string window : {"pop_env", "pop_dogam", "pop_upjuk"}) {
         run("wait 3.5\ntalk\npress " + window + "_show\nwait 11");

@@ -1,5 +1,8 @@
 // The two dialogue windows: a paper panel along the bottom, with the speaker standing behind it.
+#include <algorithm>
+
 #include "engine/animator.h"
+#include "engine/graphics/camera.h"
 #include "scene/builders.h"
 #include "scene/kit/rewards.h"
 #include "scene/kit/windows.h"
@@ -15,6 +18,7 @@ constexpr float kPanelMargin = 6;
 constexpr float kPanelTop = kPanelMargin + kPanelSize.y;
 constexpr Vec2 kPortraitSize{240, 250};
 constexpr float kPortraitX = 170;
+// Where the water meets the land, in the world.
 constexpr float kShoreline = 490;
 constexpr Color kLightShade = kShade.faded(0.6f);
 
@@ -24,11 +28,21 @@ Object& add_dimmer(Object& parent, Vec2 size) {
     return dimmer;
 }
 
+// Covers the land from the top of the screen down to the shore, wherever a pinch has taken the view, so that a pearl
+// afloat is never under it.
+class LandCover : public Component {
+    void step() override {
+        const float shore = std::clamp(world_to_screen({0, kShoreline}).y, kPanelTop, kScreenSize.y);
+        const Vec2 offset{0, shore - kScreenSize.y / 2};
+        if (object().layout().offset != offset) object().pin(kTop, offset);
+    }
+};
+
 // Blocks the display and the panel but neither the water nor a window that the player still has to close.
 Object& add_pearl_frame(Object& window) {
     Object& frame = add_box(window, kFillBoth, "pearl_frame");
-    const float land = kScreenSize.y - kShoreline;
-    Object& over_land = add_box(frame, {kFill, land}).pin(kTop, {0, -land / 2});
+    Object& over_land = add_box(frame, {kFill, kScreenSize.y}).pin(kTop, {0, kShoreline - kScreenSize.y / 2});
+    over_land.add<LandCover>();
     over_land.order = kBottomBarOrder;
     over_land.blocks_pointer = true;
     add_box(frame, {kFill, kPanelTop}).pin(kBottom, {0, kPanelTop / 2}).blocks_pointer = true;
