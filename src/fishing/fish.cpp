@@ -69,6 +69,7 @@ Routine fish::MoveSequence() {
     if (targetUI) punch(*targetUI);
     if (GameVar.storage_total_amount < GameVar.GetFreezerCapacity()) {
         store();
+        if (targetUI) object().set_world_position(screen_to_world(targetUI->world_position()));
         object().scale = take_off_scale;
     } else {
         bounce_off();

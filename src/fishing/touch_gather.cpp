@@ -39,6 +39,8 @@ void TouchGather::step() {
     }
     const Touch touch = input.touches().front();
     if (touch.phase == TouchPhase::Began) {
+        // A finger that comes down on the interface is its business: it keeps the last start on the world.
+        if (touch.began_over_interface) return;
         touchStartPos = touch.position;
         isDragging = false;
     } else if (touch.phase == TouchPhase::Moved) {

@@ -1,5 +1,6 @@
 // Gauges, catches and their coins, money popups and hearts.
 #include <algorithm>
+#include <map>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
@@ -89,6 +90,24 @@ TEST_F(CatchTest, TiersComeInTheSharesOfTheResearchLevel) {
             const float share = GameVar.fishProbTable[clamp(level, 0, 10)][i];
             EXPECT_NEAR(100.0 * counts[i] / kDraws, share, share > 0 ? 1 : 0.01) << level << " " << i;
         }
+    }
+}
+
+TEST_F(CatchTest, EachFloorCatchesInTheSharesOfItsOwnResearch) {
+    begin_becalmed(crew_up_to(3));
+    GameVar.FloorGoodFishLV = {10, 5, 0, 0};
+    constexpr int kCatches = 1500;
+    for (const int slot : {0, 3}) {
+        // Each tier of a floor pays its own coins, so the coins tell the tier.
+        std::map<BigInt, int> tier_of;
+        for (int tier = 1; tier <= 9; ++tier) tier_of[catch_coins(slot, tier)] = tier;
+        std::array<int, 9> counts{};
+        for (int catches = 1; catches <= kCatches; ++catches) {
+            ++counts.at(tier_of.at(catch_one(slot)) - 1);
+            if (catches % 50 == 0) game.wait(2.2);
+        }
+        const auto& shares = GameVar.fishProbTable[GameVar.FloorGoodFishLV[slot / 3]];
+        for (int i = 0; i < 9; ++i) EXPECT_NEAR(100.0 * counts[i] / kCatches, shares[i], 4) << slot << " " << i + 1;
     }
 }
 

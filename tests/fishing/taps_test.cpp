@@ -1,6 +1,7 @@
 // Taps and drags on the world, and the pearls that take a tap for themselves.
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/survey.h"
 #include "fishing/fishing_test.h"
 #include "fishing/pearl.h"
 #include "fishing/tap_feedback.h"
@@ -119,6 +120,21 @@ TEST_F(TapTest, APearlPaysWithoutItsText) {
     the<pearl>().plusOneTextPrefab = {};
     game.wait(1);
     EXPECT_EQ(GameVar.PEARL, GameVar.GetFisherPearl(0, true));
+}
+
+TEST_F(TapTest, PearlsAndFloatsLieInSightAndClearOfTheDisplay) {
+    begin_becalmed(crew_up_to(11));
+    for (int slot = 0; slot < kFisherCount; ++slot) {
+        const Vec2 float_seen = world_to_screen(fisher(slot).bobberObj->world_position());
+        EXPECT_TRUE(kScreen.contains(float_seen) && !is_over_interface(float_seen)) << slot;
+        // Each drop lands at its own distance from the float. It is pressed, through the real hit test, as soon as it
+        // is down, before the collector comes for it.
+        for (int drop = 0; drop < 4; ++drop) {
+            const Vec2 water = fisher(slot).spawnPoint->world_position();
+            manager().SpawnPearl(water.x, water.y, slot);
+            run("wait 0.85\npress pearl\nwait 0.1");
+        }
+    }
 }
 
 TEST_F(TapTest, TheTutorialsPearlComesWithTheThirdCatchAndWaitsForThePress) {
