@@ -123,7 +123,9 @@ TEST_F(TapTest, APearlPaysWithoutItsText) {
 }
 
 TEST_F(TapTest, PearlsAndFloatsLieInSightAndClearOfTheDisplay) {
-    begin_becalmed(crew_up_to(11));
+    // The board of the small missions stands over the sea.
+    begin_becalmed(crew_up_to(11) + "given SMALL_MISSION_INDEX 0");
+    run("see 미션");
     for (int slot = 0; slot < kFisherCount; ++slot) {
         const Vec2 float_seen = world_to_screen(fisher(slot).bobberObj->world_position());
         EXPECT_TRUE(kScreen.contains(float_seen) && !is_over_interface(float_seen)) << slot;
