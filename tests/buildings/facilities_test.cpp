@@ -4,6 +4,7 @@
 #include "buildings/facilities/decorations.h"
 #include "buildings/facilities/facility_placer.h"
 #include "buildings/facilities/facility_shop.h"
+#include "buildings/factory/factory_manager.h"
 #include "core/game_var.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text.h"
@@ -11,6 +12,8 @@
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/abilities.h"
+#include "ui/story/dialogue_window.h"
+#include "world/scenery/buoys.h"
 #include "world/scenery/spinners.h"
 #include "world/sea/backdrop.h"
 
@@ -134,11 +137,15 @@ TEST_F(FacilitiesTest, TheTurbinePowersTheFactoryOnceAndARestartKeepsItRunning) 
         const sisul_manager& placer = *sisul_manager::Instance;
         return placer.rail_1f_other->is_active() && placer.railtop_1f_2->get<RotateIcon>()->is_enabled();
     };
-    run("press pop_4_show\nwait 0.4\npress OnBtn2Click\npress buy_bupyo_1\nwait 2");
+    run("press pop_4_show\nwait 0.4\npress OnBtn2Click\npress buy_bupyo_1\nsounds\nwait 2");
     EXPECT_FALSE(is_powered());
     game.wait(0.5);
     EXPECT_TRUE(is_powered());
-    run("wait 1.3\ntalk\nwait 0.5\npress pop_3_show\nwait 0.4\npress OnButtonClick 3\nquit");
+    run("hear factory\nwait 1.3");
+    EXPECT_FALSE(is_choosing());
+    ASSERT_TRUE(find_first<pop_convers>());
+    EXPECT_EQ(find_first<pop_convers>()->convers_sort, 1026);
+    run("talk\nwait 0.5\npress pop_3_show\nwait 0.4\npress OnButtonClick 3\nquit");
 
     relaunch();
     EXPECT_TRUE(is_powered());
@@ -159,7 +166,12 @@ TEST_F(FacilitiesTest, TheRequiredOnesFormAChainAndOpenNoDraw) {
         SCOPED_TRACE(facility.object_name);
         GameVar.FACTORY_4F = facility.slot == kSmokestackSlot;
         GameVar.COIN = facility.price;
-        run("press buy_bupyo_" + std::to_string(i + 1) + "\nsee Installed\nwait 3");
+        run("press buy_bupyo_" + std::to_string(i + 1) + "\nsee Installed");
+        const bupyo* floating = facility.slot == kBlimpSlot ? nullptr : placed(facility.slot).get<bupyo>();
+        const auto is_floating = [floating] { return floating && floating->is_enabled(); };
+        EXPECT_FALSE(is_floating());
+        run("wait 3");
+        EXPECT_EQ(is_floating(), floating != nullptr);
         EXPECT_LT(GameVar.COIN, 1'000'000);
         EXPECT_TRUE(GameVar.SISUL_OWNED[facility.slot]);
         EXPECT_FALSE(is_choosing());
@@ -170,6 +182,19 @@ TEST_F(FacilitiesTest, TheRequiredOnesFormAChainAndOpenNoDraw) {
     }
     run("see 6/6");
     EXPECT_EQ(GameVar.GAME_COMPLETE_PER, completion);
+}
+
+TEST_F(FacilitiesTest, ATableOrAFactorySignboardLandsWithoutADraw) {
+    begin_with_floors(1);
+    sisul_manager& placer = *sisul_manager::Instance;
+    for (Object* thing : {&placed(work_table_slot(1, 2)), the<factory_manager>().f_ganpan_obj_t->children().front()}) {
+        SCOPED_TRACE(thing->name);
+        run("sounds");
+        placer.PlayBuildSequence(thing);
+        run("wait 2.5\nhear build");
+        EXPECT_TRUE(thing->is_active());
+        EXPECT_FALSE(is_choosing());
+    }
 }
 
 TEST_F(FacilitiesTest, TheSignboardSparklesFromLevelFiveAlsoAfterItWasHidden) {
