@@ -197,6 +197,22 @@ TEST_F(FacilitiesTest, ATableOrAFactorySignboardLandsWithoutADraw) {
     }
 }
 
+TEST_F(FacilitiesTest, ARunningBeltsCoverBlinksAtOneSteadyPaceAfterEachShowing) {
+    begin_with_floors(1, "given SISUL_50 1");
+    Object& belt = *sisul_manager::Instance->rail_1f_other;
+    const Sprite& cover = *belt.get<rail_cover>()->sp;
+    for (int showing = 0; showing < 2; ++showing) {
+        belt.set_active(false);
+        belt.set_active(true);
+        game.wait(0.05f);
+        std::vector<bool> seen;
+        for (int sample = 0; sample < 4; ++sample, game.wait(0.15f)) seen.push_back(cover.is_enabled());
+        EXPECT_NE(seen[0], seen[1]);
+        EXPECT_NE(seen[1], seen[2]);
+        EXPECT_NE(seen[2], seen[3]);
+    }
+}
+
 TEST_F(FacilitiesTest, TheSignboardSparklesFromLevelFiveAlsoAfterItWasHidden) {
     begin_with_floors(1, "given GANPAN_LV 4\ngiven ganpan_name Pier");
     auto& controller = the<SignSparkleController>();
