@@ -182,6 +182,13 @@ TEST_F(FacilitiesTest, TheRequiredOnesFormAChainAndOpenNoDraw) {
     }
     run("see 6/6");
     EXPECT_EQ(GameVar.GAME_COMPLETE_PER, completion);
+
+    run("quit");
+    relaunch();
+    for (const RequiredFacility& facility : kRequiredFacilities) {
+        const Object& thing = facility.slot == kBlimpSlot ? *the<fish_obj>().fly_sheep : placed(facility.slot);
+        EXPECT_TRUE(thing.is_active()) << facility.object_name;
+    }
 }
 
 TEST_F(FacilitiesTest, ATableOrAFactorySignboardLandsWithoutADraw) {
