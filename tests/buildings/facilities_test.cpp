@@ -97,6 +97,20 @@ TEST_F(FacilitiesTest, AllAreBoughtInOrderLandInViewAndSurviveARestart) {
     }
 }
 
+TEST_F(FacilitiesTest, ADrawLeftOpenAtTheEndKeepsTheFacilityWithoutACard) {
+    begin_with_floors(1, "given COIN 500000");
+    run("press pop_4_show\nwait 0.4\npress sisul_buy 0\nwait 2.5");
+    ASSERT_TRUE(is_choosing());
+    run("quit");
+    relaunch();
+    run("wait 3");
+    EXPECT_FALSE(is_choosing());
+    EXPECT_TRUE(placed(0).is_active());
+    EXPECT_FALSE(GameVar.SISUL_SELECTED_ABILITY[0]);
+    run("press pop_4_show\nwait 0.4\nsee Restroom\nsee 1/34");
+    EXPECT_FALSE(the<pop_4>().rows[0].owned_panel->is_active());
+}
+
 TEST_F(FacilitiesTest, TheShopTestsTheFloorThenTheOrderThenThePrice) {
     begin_with_floors(1);
     run("press pop_4_show\nwait 0.4");
