@@ -61,6 +61,18 @@ TEST_F(CrewPanelTest, NobodyIsHiredDuringTheTutorial) {
     EXPECT_TRUE(the<UIManager>().pop_1->is_active());
 }
 
+// The first mission wants the friend of slot 1, and the last one levels of friends, not of Mr.Dalgu.
+TEST_F(CrewPanelTest, OnlyTheirOwnFishersCountTowardsTheMissions) {
+    open("given PEARL 9000\ngiven FLOOR_1F 1\ngiven FLOOR_2F 1\ngiven SMALL_MISSION_INDEX 1");
+    run("press OnFisherButton 3\nexpect mission_progress 0\nwait 12\ntalk\nwait 1\npress btn_close");
+    run("press pop_1_show\nwait 0.5\npress OnFisherButton 1\nexpect mission_progress 1\nexpect mission_completed 1");
+    run("kill");
+
+    open("given F_1 1\ngiven F_1_ACTIVE 1\ngiven SMALL_MISSION_INDEX 6");
+    run("press OnFisherButton 0\nexpect FisherLV0 2\nexpect mission_progress 0");
+    run("press OnFisherButton 1\nexpect FisherLV1 2\nexpect mission_progress 1");
+}
+
 TEST_F(CrewPanelTest, AHiredFriendFishesOnceHeHasArrivedAndBeenIntroduced) {
     open("given PEARL 20\ngiven upgradeTimers1 3000");
     run("press OnFisherButton 1\nexpect F_1 1\nexpect PEARL 0");
