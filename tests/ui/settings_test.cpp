@@ -22,6 +22,10 @@ TEST_F(SettingsWindow, SwitchingEffectsOffClicksAndSwitchingThemOnDoesNot) {
     run("press Effect_Sound 1");
     EXPECT_ANY_THROW(run("hear button"));
     EXPECT_TRUE(GameVar.EFFECT_SOUND && the<Env>().check_1->is_active());
+
+    run("press Effect_Sound 2\nquit");
+    relaunch();
+    EXPECT_TRUE(GameVar.EFFECT_SOUND) << "the switch is not kept";
 }
 
 TEST_F(SettingsWindow, TheSliderSetsTheMusicsGain) {
