@@ -77,7 +77,7 @@ void BossTugSystem::swing_rope(float move) {
     ropeBasePos.x += move;
     rope->position = ropeBasePos + Vec2{(shakeAmountX + shakeBoost) * std::sin(shakeSpeedX * shakeTimer),
                                         (shakeAmountY + shakeBoost * 0.5f) * std::sin(shakeSpeedY * shakeTimer)};
-    shakeBoost = mix(shakeBoost, 0.0f, 5 * frame_time());
+    shakeBoost = mix(shakeBoost, 0.0f, std::min(5 * frame_time(), 1.0f));
 }
 
 void BossTugSystem::Win() {

@@ -1,4 +1,6 @@
 // From the freezer to the table, into a box, onto the stack and into a ship.
+#include <algorithm>
+
 #include "buildings/factory/client_ship.h"
 #include "engine/graphics/text.h"
 #include "factory_fixture.h"
@@ -29,7 +31,10 @@ TEST_F(FactoryLine, EveryFishIsStackedOrLostAndEveryStackedBoxIsPaidFor) {
     run("wait 50");
     EXPECT_EQ(GameVar.factoryCargoCounts[0], 11);
     run("wait 60");
+    // 23 fish taken and packed, 20 stacked: the last three boxes met a full stack and are gone.
     EXPECT_EQ(GameVar.storage_total_amount, 0);
+    EXPECT_FALSE(the<staff_manager>().currentFishObjs[0]);
+    EXPECT_FALSE(stage().find_named("BoxStack"));
     EXPECT_EQ(GameVar.factoryCargoCounts[0], 20);
     const Text& counter = *the<factory_manager>().cargos[0].countTxt;
     EXPECT_EQ(counter.text(), "20/20");
@@ -89,6 +94,31 @@ TEST_F(FactoryLine, TheLostBoxNoticeWaitsForADialogueOrAFightAndShowsOnce) {
     EXPECT_EQ(dialogue(), 1005);
     run("talk\nwait 10\nexpect FIRST_BOX_DESTROY 1\nexpect factoryCargoCounts0 0");
     EXPECT_EQ(dialogue(), -1);
+}
+
+TEST_F(FactoryLine, ShipsComeAtTheShortenedIntervalAndOnlyForBoxes) {
+    begin(floors_up_to(1) + client + given("random_avil_4_lv", 2) + given("factoryCargoCounts0", 3));
+    stop_fishing();
+    wait_for_ship();
+    const double first = game_time();
+    const auto ship_sounds = [&] {
+        return std::ranges::count(game.audio.take_played(), "ship", &RecordingAudio::Played::clip);
+    };
+    const auto wait_until = [&](double seconds) { game.wait(first + seconds - game_time()); };
+
+    wait_until(60);
+    ASSERT_FALSE(find_first<ShipController>());
+    ship_sounds();
+    wait_until(281);
+    EXPECT_FALSE(find_first<ShipController>()) << "nothing to take at its check";
+    EXPECT_EQ(ship_sounds(), 0);
+
+    the<factory_manager>().AddCargo(1);
+    wait_until(559.5);
+    EXPECT_FALSE(find_first<ShipController>()) << "the next check is a full interval later";
+    wait_until(561);
+    EXPECT_TRUE(find_first<ShipController>());
+    EXPECT_EQ(ship_sounds(), 1);
 }
 
 TEST_F(FactoryLine, TheBoxPriceFollowsTheFloorAndThePriceAbility) {
