@@ -171,5 +171,20 @@ TEST_F(FactoryLine, TheSignboardFollowsTheTopFloorAndItsClient) {
     EXPECT_EQ(shown(), "fac_ganpan_2");
 }
 
+TEST_F(FactoryLine, TheGroundFloorOpensWithTheStoryOfWhoIsThere) {
+    for (const auto& [friend_hired, opening] : {std::pair{false, 1004}, {true, 1003}}) {
+        SCOPED_TRACE(opening);
+        begin(given("F_1", friend_hired) + given("F_1_ACTIVE", friend_hired));
+        the<factory_manager>().add_floor();
+        GameVar.FACTORY_1F = true;
+        run("wait 3");
+        EXPECT_TRUE(part("1f_obj").is_active());
+        EXPECT_EQ(dialogue(), -1);
+        run("wait 1.5");
+        EXPECT_EQ(dialogue(), opening);
+        run("talk\nkill");
+    }
+}
+
 }  // namespace
 }  // namespace pier
