@@ -4,6 +4,7 @@
 #include "factory_fixture.h"
 #include "fishing/boss_windows.h"
 #include "fishing/touch_gather.h"
+#include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
 
 namespace pier {
@@ -17,12 +18,12 @@ protected:
     const std::string number = std::to_string(floor);
 
     // Three top workers with the box-up system and a stocked freezer, at a research level of the floor's fish.
-    void begin_ready(int research) {
+    void begin_ready(int research, const std::string& also = "") {
         static constexpr std::array kBins{"storage_small", "storage_medium", "storage_big", "storage_cho"};
         std::string script = floors_up_to(floor) + given("JEWEL", 35) + given("boss_index", floor) +
                              given("BOXUP_SYSTEM", 1) + given("FIRST_BOX_DESTROY", 1) + given(kBins[floor - 1], 90) +
                              given("storage_total", 90) +
-                             given("FloorGoodFishLV" + std::to_string(floor - 1), research);
+                             given("FloorGoodFishLV" + std::to_string(floor - 1), research) + also;
         for (int place = 1; place <= 3; ++place) {
             script += given("FAC_" + number + "_MAN_" + std::to_string(place), 1) +
                       given("StaffLV" + std::to_string(3 * floor + place - 4), 5);
@@ -115,6 +116,22 @@ TEST_P(Delivery, TheClientWantsTheMonsterGoneAndThenAWorker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, Delivery, testing::Range(1, 5));
+
+class FirstFloorTest : public ClientTest {
+protected:
+    FirstFloorTest() : ClientTest(1) {}
+};
+
+TEST_F(FirstFloorTest, AnUnclaimedMissionStepsAsideForTheTest) {
+    begin_ready(4, given("SMALL_MISSION_INDEX", 2));
+    const Object& board = *the<UIManager>().pop_small_mission;
+    ASSERT_TRUE(board.is_active());
+    accept_test();
+    EXPECT_FALSE(board.is_active());
+    run("wait 20.5");
+    EXPECT_EQ(dialogue(), 1015);
+    EXPECT_TRUE(board.is_active());
+}
 
 class Endings : public ClientTest {
 protected:

@@ -1,6 +1,7 @@
 #include "buildings/factory/delivery_test.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "buildings/factory/bump.h"
 #include "buildings/factory/factory_manager.h"
@@ -11,6 +12,7 @@
 #include "engine/graphics/text.h"
 #include "engine/stage.h"
 #include "ui/hud/ui_manager.h"
+#include "ui/progress/missions.h"
 
 namespace pier {
 namespace {
@@ -54,8 +56,16 @@ void DeliveryTestPopup::on_disable() {
 void DeliveryTestPopup::show_bars(bool shown) {
     aUIManager->Set_hadan_btn_ground(shown);
     aUIManager->Set_left_right_btn_(shown);
-    // The counters and the buff icons would cover the third worker.
+    // The counters and the buff icons would cover the third worker, and the mission board the first.
     aUIManager->Set_hadan_obj(shown);
+    Object& board = *aUIManager->pop_small_mission;
+    if (shown) {
+        if (std::exchange(has_hidden_mission_, false)) board.set_active(true);
+    } else if (board.is_active() && !(MissionManager::Instance && MissionManager::Instance->is_leaving())) {
+        // A board on its way out finishes leaving.
+        board.set_active(false);
+        has_hidden_mission_ = true;
+    }
 }
 
 void DeliveryTestPopup::StartTest() {

@@ -48,6 +48,7 @@ private:
 
     Handle<UIManager> aUIManager;
     float tickTimer = 0;
+    bool has_hidden_mission_ = false;
 };
 
 // "Client secured".

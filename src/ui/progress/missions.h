@@ -50,6 +50,8 @@ public:
     // A report for any but the running mission is dropped.
     void AddProgress(std::string_view itemName, const BigInt& amount);
     void OnClickBoard();
+    // From the claim until the board is gone.
+    bool is_leaving() const { return is_leaving_; }
 
 private:
     void on_create() override;
