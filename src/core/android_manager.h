@@ -14,6 +14,13 @@ public:
     std::string androidLog = "No Log";
     bool NetWorkAutoTime = true;
 
+    // Kept for the host's side of the contract; the game reads none of them.
+    std::string fps = "No fps";
+    std::string isNetWork = "true";
+    std::string NickName, sp_rtn;
+    bool TIMEOUT = true;
+    Handle<Object> obj;
+
     void OnShare();
     void isNetWorkTimeAuto();
     void showToast(const std::string& content = {});

@@ -9,11 +9,19 @@
 namespace pier {
 namespace {
 
+// Notes each call, and answers the clock question at once with `answer`, as a host would: by the bridge's address.
 struct RecordingHost : Host {
     std::vector<std::string> calls;
+    std::string answer = "0";
 
     void OnShare() override { calls.push_back("share"); }
-    void isNetWorkTimeAuto() override { calls.push_back("clock"); }
+    void isNetWorkTimeAuto() override {
+        calls.push_back("clock");
+        if (HostListener* bridge = HostListener::find()) {
+            bridge->LabelLog("asked");
+            bridge->isNetWorkTimeAuto_result(answer);
+        }
+    }
     void showToast(const std::string& content) override { calls.push_back("toast:" + content); }
     void showDialog(const std::string& content) override { calls.push_back("dialog:" + content); }
     void showDialogCustomOneButton(const std::string& content) override { calls.push_back("one:" + content); }
@@ -34,9 +42,13 @@ TEST_F(HostBridgeTest, CallsReachTheHostAndItsAnswersLastAsLongAsTheScene) {
     bridge.showDialog("a");
     bridge.showDialogCustomOneButton("b");
     EXPECT_THAT(host.calls, testing::ElementsAre("share", "clock", "toast:", "dialog:a", "one:b"));
+    EXPECT_FALSE(bridge.NetWorkAutoTime);
+    EXPECT_EQ(bridge.androidLog, "Log : asked");
 
-    for (const auto& [answer, automatic] : {std::pair{"0", false}, {"", true}, {"0", false}, {"false", true}}) {
-        HostListener::find()->isNetWorkTimeAuto_result(answer);
+    for (const auto& [answer, automatic] :
+         {std::pair{"1", true}, {"0", false}, {"", true}, {"0", false}, {"true", true}}) {
+        host.answer = answer;
+        bridge.isNetWorkTimeAuto();
         EXPECT_EQ(bridge.NetWorkAutoTime, automatic) << answer;
     }
     HostListener::find()->LabelLog("x");

@@ -72,9 +72,11 @@ TEST_F(BackdropTest, TheSceneryOfTheHarbourIsAlive) {
     run("wait 35\nhear crow");
 }
 
-// A magenta sheet is laid behind everything; none of it may show, even with the view shaken outward.
+// A magenta sheet is laid behind everything; none of it may show, even with the view shaken outward. The interface is
+// hidden, as it is during the opening, so that no bar can cover a bare strip.
 TEST_F(BackdropTest, NoViewShowsAnUnpaintedEdge) {
     begin();
+    stage().find_named("Canvas")->set_active(false);
     spawn({"sheet", [](Object& sheet) {
                sheet.order = -100;
                sheet.set_size({9000, 9000}).add<Image>("white").color = Color::hex(0xff00ff);
