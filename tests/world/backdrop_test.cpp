@@ -57,8 +57,9 @@ TEST_F(BackdropTest, TheSceneryOfTheHarbourIsAlive) {
     run("press title_touch\nwait 1");
 
     std::vector<std::pair<const Object*, Affine>> before;
-    for (const char* name : {"blimp", "crow", "current", "sea_buoy_ball", "bupyo", "facility_wing_blades",
-                             "facility_wing_machine_blades", "railtop_1f_1", "railtop_4f_2", "far_1", "far_3"}) {
+    for (const char* name :
+         {"blimp", "crow", "current", "sea_buoy_ball", "sea_buoy_beacon", "bupyo", "facility_wing_blades",
+          "facility_wing_machine_blades", "railtop_1f_1", "railtop_4f_2", "far_1", "far_3"}) {
         const Object* thing = stage().find_named(name);
         ASSERT_TRUE(thing) << name;
         before.emplace_back(thing, thing->to_world());
@@ -70,6 +71,20 @@ TEST_F(BackdropTest, TheSceneryOfTheHarbourIsAlive) {
         EXPECT_TRUE(is.origin != was.origin || is.x_axis != was.x_axis) << thing->name;
     }
     run("wait 35\nhear crow");
+
+    // Over ten seconds the beacon's lamp blinks twenty times, and the gull on the quay looks round twice.
+    const Object& lamp = *stage().find_named("sea_buoy_beacon")->find("hull/point");
+    const Object& gull = *stage().find_named("gull_lookout");
+    int blinks = 0, turns = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        const bool was_lit = lamp.is_active();
+        const float was_facing = gull.turn_y;
+        game.frames(1);
+        blinks += lamp.is_active() != was_lit;
+        turns += gull.turn_y != was_facing;
+    }
+    EXPECT_NEAR(blinks, 20, 1);
+    EXPECT_EQ(turns, 2);
 }
 
 // A magenta sheet is laid behind everything; none of it may show, even with the view shaken outward. The interface is

@@ -100,6 +100,18 @@ void add_flotsam(Object& backdrop) {
     };
     add_buoy("sea_buoy_ball", {-400, 380}, 90);
     add_buoy("sea_buoy_flag", {1320, 150}, 200);
+
+    // The beacon off the factory marks the channel; its lamp blinks twice a second.
+    Object& beacon = afloat.add_child("sea_buoy_beacon", {930, 250});
+    auto& drifting = beacon.add<bupyo_4>();
+    drifting.moveSpeed = 3;
+    drifting.moveDistance = 40;
+    drifting.floatAmplitude = 5;
+    Object& hull = beacon.add_child("hull");
+    hull.add<Sprite>("sea_buoy_beacon");
+    hull.add<Motion>([&hull](float seconds) { hull.rotation = 5 * std::sin(seconds * 2 * kPi / 3.8f); });
+    hull.add_child("point", {0, 66}).add<Sprite>("sea_buoy_glow");
+    hull.add<scenery::point>();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "scene/game_scene.h"
 #include "scene/kit/decor.h"
+#include "world/scenery/blinkers.h"
 #include "world/scenery/sky.h"
 
 namespace pier {
@@ -52,7 +53,10 @@ void furnish_harbour(const Layers& on) {
     add_decor(on.land, "prop_tree", {{620, 580, 0.85f}, {1600, 560, 1.1f}}).moving(sway(1, 5));
     add_decor(on.land, "prop_boathouse", {{1420, 556}});
     add_decor(on.land, "prop_lamp", {{1280, 524}, {1540, 524}});
-    add_decor(on.land, "gull_standing", {{1345, 522, 0.55f}}).moving(sway(4, 2.5f));
+    // A gull on the quay that looks the other way now and then.
+    Object& lookout = on.land.add_child("gull_lookout", {1345, 522});
+    lookout.add<scenery::Gigu_Man>();
+    add_decor(lookout, "gull_standing", {{0, 0, 0.55f}}).moving(sway(4, 2.5f));
 }
 
 void furnish_countryside(const Layers& on) {
@@ -65,7 +69,9 @@ void furnish_countryside(const Layers& on) {
     add_decor(on.far, "windmill_sails", {{70, 1068}}).moving(turn(-30));
     add_decor(on.land, "prop_blossom", {{620, 580, 0.85f}, {1590, 566, 1.1f}}).moving(sway(1, 5));
     add_decor(on.land, "prop_haystack", {{1470, 562}});
-    add_decor(on.land, "prop_cow", {{1370, 540}});
+    Object& grazer = on.land.add_child("cow", {1370, 540});
+    grazer.add<scenery::Gigu_Man>();
+    add_decor(grazer, "prop_cow", {{}});
     add_decor(on.land, "prop_sunflowers", {{1280, 556, 0.9f}, {1530, 528, 0.9f}}).moving(sway(3, 3));
 }
 
