@@ -8,6 +8,7 @@
 #include "scene/world/places.h"
 #include "world/scenery/blinkers.h"
 #include "world/scenery/buoys.h"
+#include "world/scenery/movers.h"
 #include "world/scenery/sky.h"
 
 namespace pier {
@@ -112,6 +113,17 @@ void add_flotsam(Object& backdrop) {
     hull.add<Motion>([&hull](float seconds) { hull.rotation = 5 * std::sin(seconds * 2 * kPi / 3.8f); });
     hull.add_child("point", {0, 66}).add<Sprite>("sea_buoy_glow");
     hull.add<scenery::point>();
+
+    // A seal in the bay keeps peeping over its rock. Its bob is laid out large, so it stands in a small frame.
+    constexpr float kFrame = 0.3f, kSealLow = 292;
+    Object& bay = afloat.add_child("seal_bay", {1240, kSealLow + kFrame * 858});
+    bay.scale = Vec2{kFrame};
+    Object& seal = bay.add_child("seal", {0, -800});
+    seal.add<scenery::DeskFace>();
+    Object& picture = seal.add_child("picture");
+    picture.scale = Vec2{1 / kFrame};
+    picture.add<Sprite>("sea_seal");
+    add_decor(afloat, "sea_rock", {{1240, kSealLow - 6}}).moving(bob(2, 4));
 }
 
 }  // namespace
