@@ -58,8 +58,8 @@ TEST_F(BackdropTest, TheSceneryOfTheHarbourIsAlive) {
 
     std::vector<std::pair<const Object*, Affine>> before;
     for (const char* name :
-         {"blimp", "crow", "current", "sea_buoy_ball", "sea_buoy_beacon", "seal", "bupyo", "facility_wing_blades",
-          "facility_wing_machine_blades", "railtop_1f_1", "railtop_4f_2", "far_1", "far_3"}) {
+         {"blimp", "crow", "current", "sea_buoy_ball", "sea_buoy_beacon", "seal", "guard", "bupyo",
+          "facility_wing_blades", "facility_wing_machine_blades", "railtop_1f_1", "railtop_4f_2", "far_1", "far_3"}) {
         const Object* thing = stage().find_named(name);
         ASSERT_TRUE(thing) << name;
         before.emplace_back(thing, thing->to_world());

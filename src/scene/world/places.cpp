@@ -1,8 +1,11 @@
 #include "scene/world/places.h"
 
+#include "engine/animator.h"
 #include "scene/game_scene.h"
 #include "scene/kit/decor.h"
+#include "scene/world/figure_rig.h"
 #include "world/scenery/blinkers.h"
+#include "world/scenery/bystanders.h"
 #include "world/scenery/sky.h"
 
 namespace pier {
@@ -44,6 +47,38 @@ void add_gulls(Object& sky) {
     }
 }
 
+Stance walking(float seconds) {
+    const float stride = swing(seconds, 1.6f);
+    return {.head = stride,
+            .left_arm = -24 * stride,
+            .right_arm = 24 * stride,
+            .left_leg = 22 * stride,
+            .right_leg = -22 * stride,
+            .hop = 1.5f * std::abs(stride)};
+}
+
+// The guard walks the quay beyond the factory and stops to look about. His round is laid out large, so he walks it
+// in a small frame, and it ends at `right`.
+void add_guard(Object& land, float right) {
+    constexpr float kFrame = 0.27f, kRoundEnd = 480, kQuay = 526;
+    Object& round = land.add_child("guard_round", {right - kRoundEnd * kFrame, kQuay});
+    round.scale = Vec2{kFrame};
+    Object& guard = round.add_child("guard", {kRoundEnd, 0});
+    Object& stickman = guard.add_child("stickman");
+    stickman.scale = Vec2{1.1f / kFrame};
+    // The rig looks left; unturned, the guard heads right.
+    Object& mirror = stickman.add_child("mirror");
+    mirror.scale.x = -1;
+    const FigureRig rig = add_figure_rig(mirror, "guard");
+    auto& animator = stickman.add<Animator>();
+    animator.add_state("walk", [rig](float seconds) { rig.strike(breathing(walking(seconds), 5)); });
+    animator.add_state("idle", [rig](float) { rig.strike(breathing({.head = -4}, 5)); });
+    animator.choose_state = [](const Animator& figure) -> std::string_view {
+        return figure.flag("idle") ? "idle" : "walk";
+    };
+    guard.add<scenery::Security>();
+}
+
 void furnish_harbour(const Layers& on) {
     add_decor(on.heavens, "sky_sun", {{-20, 1900, 1.2f}}).moving(turn(4));
     add_decor(on.clouds, "sky_plane", {{900, 1960}, {200, 2460, 0.7f}}).moving(cross(-45));
@@ -53,6 +88,7 @@ void furnish_harbour(const Layers& on) {
     add_decor(on.land, "prop_tree", {{620, 580, 0.85f}, {1600, 560, 1.1f}}).moving(sway(1, 5));
     add_decor(on.land, "prop_boathouse", {{1420, 556}});
     add_decor(on.land, "prop_lamp", {{1280, 524}, {1540, 524}});
+    add_guard(on.land, 1700);
     // A gull on the quay that looks the other way now and then.
     Object& lookout = on.land.add_child("gull_lookout", {1345, 522});
     lookout.add<scenery::Gigu_Man>();
