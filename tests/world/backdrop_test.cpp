@@ -87,6 +87,34 @@ TEST_F(BackdropTest, TheSceneryOfTheHarbourIsAlive) {
     EXPECT_EQ(turns, 2);
 }
 
+// As the view moves along the shore, each layer drawn further back passes by more slowly: sky, clouds, the far shore
+// in three layers, then the land.
+TEST_F(BackdropTest, WhatLiesFurtherBackPassesMoreSlowly) {
+    for (const int place : {1, 2, 3}) {
+        begin("given BG_PLACE " + std::to_string(place));
+        const std::vector<Object*> layers = stage().find_named("place_" + std::to_string(place))->children();
+        ASSERT_EQ(layers.size(), 7U);
+        const auto on_screen = [&] {
+            std::vector<float> x;
+            for (const Object* layer : layers) x.push_back(world_to_screen(layer->world_position()).x);
+            return x;
+        };
+        CameraVerticalDrag::main().MoveToPosition(0, 0, 1);
+        game.wait(2);
+        const std::vector<float> before = on_screen();
+        CameraVerticalDrag::main().MoveToPosition(700, 0, 1);
+        game.wait(2);
+        const std::vector<float> after = on_screen();
+        float slower = 0;
+        for (std::size_t i = 0; i + 1 < layers.size(); ++i) {
+            const float passed = before[i] - after[i];
+            EXPECT_GT(passed, slower) << "place " << place << ", layer " << i << " (" << layers[i]->name << ")";
+            slower = passed;
+        }
+        run("kill");
+    }
+}
+
 // A magenta sheet is laid behind everything; none of it may show, even with the view shaken outward. The interface is
 // hidden, as it is during the opening, so that no bar can cover a bare strip.
 TEST_F(BackdropTest, NoViewShowsAnUnpaintedEdge) {

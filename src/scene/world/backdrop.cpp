@@ -20,9 +20,16 @@ constexpr float kSeaTop = 470;
 constexpr int kFlyerOrder = kFarSceneryOrder + 50;
 constexpr Color kMist = Color::hex(0xcdeeff);
 
-// Keeps level with the camera sideways only, so that the far layers stay on the horizon.
+// Keeps pace with the camera sideways only, so that the far layers stay on the horizon. One that runs ahead of the
+// camera holds its layers further back.
 class ParallaxFront : public Component {
-    void step() override { object().position.x = Camera::main->object().position.x; }
+public:
+    explicit ParallaxFront(float pace = 1) : pace_(pace) {}
+
+private:
+    void step() override { object().position.x = pace_ * Camera::main->object().position.x; }
+
+    float pace_;
 };
 
 // A picture stretched over the whole painted width.
@@ -135,14 +142,20 @@ void build_backdrop(GameScene& scene) {
     script.see_img = add_band(backdrop, "see_img", "sea_1", kPaintedArea.min.y, kSeaTop, kLandOrder - 1);
     script.fly_sheep = add_blimp(backdrop);
 
-    // It comes after the camera in the tree, and so steps after it.
-    Object& front = scene.root.add_child("parallax_front");
-    front.add<ParallaxFront>();
+    // They come after the camera in the tree, and so step after it. Of the far shore, the layer "far_1" passes at half
+    // the pace of the world; the sun and the clouds, behind it, pass at a quarter and at two fifths.
+    const auto add_front = [&](std::string name, float pace) -> Object& {
+        Object& front = scene.root.add_child(std::move(name));
+        front.add<ParallaxFront>(pace);
+        return front;
+    };
+    const ParallaxFronts fronts{add_front("parallax_front", 1), add_front("sky_front", 1.5f),
+                                add_front("cloud_front", 600)};
     for (int number = 1; number <= kPlaceCount; ++number) {
         const std::string suffix = std::to_string(number);
         Object& place = backdrop.add_child("place_" + suffix);
         place.set_active(number == 1);
-        build_place(place, number, front);
+        build_place(place, number, fronts);
         script.ItemSprite.push_back({"bg_wide_" + suffix, "sea_" + suffix, place});
     }
 

@@ -236,22 +236,22 @@ void add_surface(Object& sea, Color tint) {
 
 }  // namespace
 
-void build_place(Object& place, int number, Object& front) {
+void build_place(Object& place, int number, const ParallaxFronts& fronts) {
     const auto layer = [&](const char* name, int order) -> Object& {
         Object& object = place.add_child(name);
         object.order = order;
         return object;
     };
-    const auto parallax = [&](const char* name, int order) -> Object& {
+    const auto parallax = [&](const char* name, int order, Object& front) -> Object& {
         Object& object = layer(name, order);
         object.add<Far_gun>().Front_gun_t = front;
         return object;
     };
-    const Layers on{parallax("far_1", kSkyOrder + 1),
-                    parallax("cloud", kSkyOrder + 2),
-                    parallax("far_1", kFarSceneryOrder),
-                    parallax("far_2", kFarSceneryOrder + 1),
-                    parallax("far_3", kFarSceneryOrder + 2),
+    const Layers on{parallax("far_1", kSkyOrder + 1, fronts.sky),
+                    parallax("cloud", kSkyOrder + 2, fronts.clouds),
+                    parallax("far_1", kFarSceneryOrder, fronts.shore),
+                    parallax("far_2", kFarSceneryOrder + 1, fronts.shore),
+                    parallax("far_3", kFarSceneryOrder + 2, fronts.shore),
                     layer("land", kLandOrder),
                     layer("sea", kSeaOrder)};
 

@@ -11,7 +11,15 @@ inline constexpr int kPlaceCount = 3;
 // zooming out the camera is still gliding back from the wider range of a close view.
 inline constexpr Rect kPaintedArea{{-520, -340}, {2000, 2700}};
 
-// Fills `place` with the harbour village (1), the countryside (2) or the volcano (3). The far layers follow `front`.
-void build_place(Object& place, int number, Object& front);
+// What the far layers follow sideways, at a share that each layer's name gives: the far shore's layers `shore`, the sky
+// (named "far_1") `sky`, and the clouds (named "cloud") `clouds`.
+struct ParallaxFronts {
+    Object& shore;
+    Object& sky;
+    Object& clouds;
+};
+
+// Fills `place` with the harbour village (1), the countryside (2) or the volcano (3).
+void build_place(Object& place, int number, const ParallaxFronts& fronts);
 
 }  // namespace pier
