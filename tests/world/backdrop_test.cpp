@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "engine/physics.h"
+#include "fishing/tap_feedback.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_manager.h"
 #include "world/bonus/gift_box.h"
@@ -141,6 +143,23 @@ TEST_F(BackdropTest, NoViewShowsAnUnpaintedEdge) {
                 << "place " << GameVar.BG_PLACE << " from " << corner.x << ", " << corner.y;
         }
     }
+}
+
+// The label of a tap is thrown up and goes back to its pool at the top of its flight, however quickly taps come.
+TEST_F(BackdropTest, ATapLabelGoesBackAtTheTopOfItsFlight) {
+    begin();
+    const auto flying = [] { return find_all<rock>().size(); };
+    game.tap({400, 230});
+    game.wait(0.1);
+    game.tap({400, 230});
+    EXPECT_EQ(flying(), 2U);
+    const auto rise = [](const rock* label) { return label->object().get<Body>()->velocity.y; };
+    const Body& first = *std::ranges::min(find_all<rock>(), {}, rise)->object().get<Body>();
+    while (first.velocity.y > 0) game.frames(1);
+    game.frames(1);
+    EXPECT_EQ(flying(), 1U);
+    game.wait(0.15);
+    EXPECT_EQ(flying(), 0U);
 }
 
 TEST_F(BackdropTest, TheCarArrivesEvenWithoutWheelsUnlessItIsStopped) {
