@@ -1,12 +1,16 @@
 // HEAD requests against a server on loopback, and the check on outbound links.
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
 
 #include "platform/curl_network.h"
 #include "platform/links.h"
+#include "support/temp_folder.h"
 
 namespace pier {
 namespace {
@@ -62,6 +66,40 @@ TEST_F(Head, AnErrorStatusATimeOutAndAnotherProtocolFail) {
     EXPECT_THAT(refused.error, testing::HasSubstr("503"));
     EXPECT_THAT(await(*network.head(url, 0.1f)).error, testing::HasSubstr("timed out"));
     EXPECT_FALSE(await(*network.head("file:///dev/null", 5)).ok);
+}
+
+// A server with a certificate of its own making, as a stranger in the middle would have.
+TEST_F(Head, AServerThatCannotProveWhoItIsIsRefused) {
+    const TempFolder folder;
+    const std::string key = folder.path() / "key.pem", certificate = folder.path() / "certificate.pem";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 -keyout " +
+        key + " -out " + certificate + " 2>/dev/null";
+    ASSERT_EQ(std::system(make.c_str()), 0);
+
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    close(std::exchange(listener, -1));
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    const char* words[] = {"openssl",           "s_server", "-quiet",    "-accept", port.c_str(), "-cert",
+                           certificate.c_str(), "-key",     key.c_str(), "-www",    nullptr};
+    pid_t server = 0;
+    ASSERT_EQ(posix_spawnp(&server, words[0], nullptr, nullptr, const_cast<char**>(words), environ), 0);
+    for (int tries = 0; tries < 500; ++tries) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        const bool is_up = connect(probe, reinterpret_cast<sockaddr*>(&address), size) == 0;
+        close(probe);
+        if (is_up) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    const HeadReply reply = await(*network.head("https://127.0.0.1:" + port + "/", 10));
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_FALSE(reply.ok);
+    EXPECT_THAT(reply.error, testing::HasSubstr("certificate"));
 }
 
 TEST_F(Head, AbandoningARequestHangsUp) {
