@@ -5,6 +5,7 @@
 #include "engine/graphics/camera.h"
 #include "scene/builders.h"
 #include "scene/kit/decor.h"
+#include "scene/world/curios.h"
 #include "scene/world/places.h"
 #include "world/scenery/blinkers.h"
 #include "world/scenery/buoys.h"
@@ -162,6 +163,7 @@ void build_backdrop(GameScene& scene) {
     add_mist(backdrop, *script.bg_img);
     add_crow(backdrop);
     add_flotsam(backdrop);
+    add_sea_curios(backdrop);
 }
 
 }  // namespace pier

@@ -3,6 +3,7 @@
 #include "engine/animator.h"
 #include "scene/game_scene.h"
 #include "scene/kit/decor.h"
+#include "scene/world/curios.h"
 #include "scene/world/figure_rig.h"
 #include "world/scenery/blinkers.h"
 #include "world/scenery/bystanders.h"
@@ -88,6 +89,8 @@ void furnish_harbour(const Layers& on) {
     add_decor(on.land, "prop_tree", {{620, 580, 0.85f}, {1600, 560, 1.1f}}).moving(sway(1, 5));
     add_decor(on.land, "prop_boathouse", {{1420, 556}});
     add_decor(on.land, "prop_lamp", {{1280, 524}, {1540, 524}});
+    // Somebody has stuck a pinwheel in a barrel of the net shed.
+    add_pinwheel(on.land, {1510, 596}, 0.8f);
     add_guard(on.land, 1700);
     // A gull on the quay that looks the other way now and then.
     Object& lookout = on.land.add_child("gull_lookout", {1345, 522});
@@ -109,6 +112,8 @@ void furnish_countryside(const Layers& on) {
     grazer.add<scenery::Gigu_Man>();
     add_decor(grazer, "prop_cow", {{}});
     add_decor(on.land, "prop_sunflowers", {{1280, 556, 0.9f}, {1530, 528, 0.9f}}).moving(sway(3, 3));
+    add_pinwheel(on.land, {1306, 552}, 0.75f);
+    add_pinwheel(on.land, {1556, 524}, 0.85f);
 }
 
 void furnish_volcano(const Layers& on) {

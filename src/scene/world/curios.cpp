@@ -1,0 +1,99 @@
+#include "scene/world/curios.h"
+
+#include "engine/animator.h"
+#include "scene/game_scene.h"
+#include "scene/kit/widgets.h"
+#include "world/scenery/buoys.h"
+#include "world/scenery/drifters.h"
+#include "world/scenery/spinners.h"
+
+namespace pier {
+namespace {
+
+// A pearl leaves the clam in a bubble that swells, wobbles up as the current carries it off, and bursts.
+void build_pearl_bubble(Object& pearl) {
+    Object& bubble = pearl.add_child("bubble");
+    bubble.add<Sprite>("curio_pearl_bubble");
+    bubble.add<Motion>([&bubble](float seconds) {
+        bubble.position = {4 * std::sin(seconds * 5), 34 * seconds};
+        bubble.scale = Vec2{std::min(1.0f, 0.4f + 2 * seconds)};
+        bubble.alpha = clamp((2.5f - seconds) / 0.4f, 0.0f, 1.0f);
+    });
+    pearl.add<scenery::peal>();
+}
+
+// On a rock to the left of the house's stilts, where the sea bed rises highest. The lid gapes each time a pearl
+// goes, and sinks back till the next.
+void add_clam(Object& sea_bed) {
+    Object& rock = sea_bed.add_child("clam_rock", {-330, -205});
+    rock.add<Sprite>("curio_clam_rock");
+    Object& clam = rock.add_child("clam", {0, 62});
+    clam.add<Sprite>("curio_clam");
+    Object& lid = clam.add_child("lid", {-46, 26});
+    lid.add<Sprite>("curio_clam_lid");
+    lid.add<Motion>([&lid](float seconds) {
+        const float gape = seconds < 0.2f ? seconds / 0.2f : clamp(1 - (seconds - 0.6f) / 0.9f, 0.0f, 1.0f);
+        lid.rotation = 4 + 24 * gape + std::sin(static_cast<float>(game_time()) * 1.3f);
+    });
+    clam.add_child("p", {16, 30});
+
+    auto& table = clam.add<scenery::peal_table>();
+    table.peal_pref = {"pearl_bubble", [lid = Handle<Object>(lid)](Object& pearl) {
+                           build_pearl_bubble(pearl);
+                           if (lid) lid->get<Motion>()->restart();
+                       }};
+    table.Peal_Go();
+}
+
+// A wheel that went down with some old boat, half in the sand behind the clam's rock, its compass still hunting for
+// north.
+void add_sunken_wheel(Object& sea_bed) {
+    Object& wheel = sea_bed.add_child("sunken_wheel", {-226, -130});
+    wheel.rotation = -14;
+    wheel.scale = Vec2{0.75f};
+    wheel.add<Sprite>("curio_ship_wheel");
+    Object& compass = wheel.add_child("compass");
+    compass.scale = Vec2{0.6f};
+    compass.add<Sprite>("scenery_compass");
+    add_sprite(compass, "scenery_compass_needle").object().add<Nachimpan>();
+    add_sprite(sea_bed, "curio_wheel_sand", {-214, -204});
+}
+
+// A child's clockwork steamer that putters to and fro off the quay beyond the factory.
+void add_toy_boat(Object& afloat) {
+    Object& boat = afloat.add_child("toy_boat", {1350, 420});
+    auto& drifting = boat.add<bupyo_4>();
+    drifting.moveSpeed = 14;
+    drifting.moveDistance = 110;
+    drifting.floatAmplitude = 3;
+    drifting.floatSpeed = 3;
+    Object& hull = boat.add_child("hull");
+    hull.scale = Vec2{0.8f};
+    hull.add<Sprite>("curio_toy_boat");
+    hull.add<Motion>([&hull](float seconds) { hull.rotation = 4 * std::sin(seconds * 2.6f); });
+    Object& key = hull.add_child("key", {-28, 46});
+    key.scale = Vec2{0.42f};
+    key.add<Sprite>("scenery_key");
+    key.add<Wing>();
+}
+
+}  // namespace
+
+void add_sea_curios(Object& backdrop) {
+    Object& curios = backdrop.add_child("curios");
+    curios.order = kSeaOrder + 1;
+    add_sunken_wheel(curios);
+    add_clam(curios);
+    add_toy_boat(curios);
+}
+
+void add_pinwheel(Object& parent, Vec2 foot, float scale) {
+    Object& stick = parent.add_child("pinwheel", foot);
+    stick.scale = Vec2{scale};
+    stick.add<Sprite>("curio_pinwheel_stick");
+    Object& sails = stick.add_child("sails", {0, 78});
+    sails.add<Sprite>("curio_pinwheel");
+    sails.add<Wing>();
+}
+
+}  // namespace pier

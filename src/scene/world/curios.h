@@ -1,0 +1,14 @@
+// Little things that live in the corners of the places, to be found by whoever looks about.
+#pragma once
+
+#include "engine/object.h"
+
+namespace pier {
+
+// The clam and the sunken wheel on the sea bed, and the toy steamer in the shallows: in every place.
+void add_sea_curios(Object& backdrop);
+
+// A pinwheel on its stick, standing at `foot`.
+void add_pinwheel(Object& parent, Vec2 foot, float scale);
+
+}  // namespace pier
