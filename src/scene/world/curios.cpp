@@ -3,7 +3,10 @@
 #include "engine/animator.h"
 #include "scene/game_scene.h"
 #include "scene/kit/widgets.h"
+#include "scene/world/figure_rig.h"
+#include "world/scenery/blinkers.h"
 #include "world/scenery/buoys.h"
+#include "world/scenery/bystanders.h"
 #include "world/scenery/drifters.h"
 #include "world/scenery/spinners.h"
 
@@ -77,7 +80,74 @@ void add_toy_boat(Object& afloat) {
     key.add<Wing>();
 }
 
+// The miner works at the fire crystals in short spells: three blows, and a nugget into his basket at each, then a
+// breather. Whenever he comes into view he is having one.
+class MinersShift : public Component {
+public:
+    static constexpr float kBreather = 4, kSpell = 1.7f, kBlow = 0.6f;
+
+    explicit MinersShift(Object& gold) : gold_(gold) {}
+
+private:
+    void on_create() override { figure_ = object().get<Animator>(); }
+    void on_enable() override { call_after(kBreather, &MinersShift::set_to); }
+    void on_disable() override { cancel_calls(); }
+
+    void set_to() {
+        figure_->set_flag("kok", true);
+        // It comes back empty, and each blow puts a nugget in.
+        if (gold_) {
+            gold_->set_active(false);
+            gold_->set_active(true);
+        }
+        call_after(kSpell, &MinersShift::rest);
+    }
+    void rest() {
+        figure_->set_flag("kok", false);
+        call_after(kBreather, &MinersShift::set_to);
+    }
+
+    Handle<Object> gold_;
+    Handle<Animator> figure_;
+};
+
+// A blow lands 0.1 s into the spell and every 0.6 s after, as the nuggets drop.
+Stance hacking(float seconds) {
+    const float phase = std::fmod(seconds + MinersShift::kBlow - 0.1f, MinersShift::kBlow) / MinersShift::kBlow;
+    const float lift = phase < 0.7f ? std::sin(phase / 0.7f * kPi / 2) : 1 - std::pow((phase - 0.7f) / 0.3f, 2.0f);
+    // He winds up behind his shoulder, so as not to hide his face, and brings the point down on the crystals.
+    const float arm = -80 + 200 * lift;
+    return {.body = 10 - 16 * lift,
+            .head = 6 - 10 * lift,
+            .left_arm = arm,
+            .tool = 170 + 30 * lift,
+            .right_arm = arm + 12,
+            .face = lift < 0.15f ? Expression::Strain : Expression::Normal};
+}
+
 }  // namespace
+
+void add_miner(Object& land, Vec2 feet) {
+    Object& basket = land.add_child("miners_basket", feet + Vec2{-34, -6});
+    basket.add<Sprite>("curio_basket_back");
+    Object& gold = basket.add_child("gold");
+    for (const auto& [name, spot] : {std::pair{"s_1", Vec2{-9, 24}}, {"s_2", Vec2{9, 26}}, {"s_3", Vec2{0, 34}}}) {
+        add_sprite(gold, "curio_nugget", spot).object().name = name;
+    }
+    gold.add<scenery::gigu_gold>();
+    add_sprite(basket, "curio_basket_front", {0, 2});
+
+    Object& miner = land.add_child("miner", feet);
+    const FigureRig rig = add_figure_rig(miner, "miner");
+    add_sprite(*rig.hand, "curio_pick");
+    auto& animator = miner.add<Animator>();
+    animator.add_state(
+        "rest", [rig](float) { rig.strike(breathing({.body = -2, .left_arm = 25, .tool = 300, .right_arm = 10}, 7)); });
+    animator.add_state("kok", [rig](float seconds) { rig.strike(hacking(seconds)); });
+    animator.choose_state = [](const Animator& flags) { return flags.flag("kok") ? "kok" : "rest"; };
+    miner.add<scenery::family_miner>();
+    miner.add<MinersShift>(gold);
+}
 
 void add_sea_curios(Object& backdrop) {
     Object& curios = backdrop.add_child("curios");

@@ -11,4 +11,7 @@ void add_sea_curios(Object& backdrop);
 // A pinwheel on its stick, standing at `foot`.
 void add_pinwheel(Object& parent, Vec2 foot, float scale);
 
+// A miner at work with his pick, facing left from `feet`, and his basket at his feet.
+void add_miner(Object& land, Vec2 feet);
+
 }  // namespace pier

@@ -132,6 +132,7 @@ void furnish_volcano(const Layers& on) {
     add_decor(on.land, "prop_palm", {{620, 580, 0.85f}, {1590, 556, 1.1f}, {1300, 574}}).moving(sway(1.5f, 4));
     add_decor(on.land, "prop_idol", {{1400, 548}});
     add_decor(on.land, "prop_crystals", {{1490, 534}});
+    add_miner(on.land, {1552, 530});
 }
 
 constexpr PlaceStyle kStyles[kPlaceCount] = {
