@@ -4,12 +4,15 @@
 #include <algorithm>
 
 #include "core/game_var.h"
+#include "engine/animator.h"
 #include "engine/physics.h"
 #include "fishing/tap_feedback.h"
 #include "support/game_test.h"
 #include "ui/hud/ui_manager.h"
 #include "world/bonus/gift_box.h"
 #include "world/camera/camera_controller.h"
+#include "world/scenery/drifters.h"
+#include "world/scenery/lifetimes.h"
 #include "world/sea/arrival_car.h"
 
 namespace pier {
@@ -160,6 +163,68 @@ TEST_F(BackdropTest, ATapLabelGoesBackAtTheTopOfItsFlight) {
     EXPECT_EQ(flying(), 1U);
     game.wait(0.15);
     EXPECT_EQ(flying(), 0U);
+}
+
+// The clam puffs a pearl every 2.5 s, and each is gone before the one after next.
+TEST_F(BackdropTest, TheClamsPearlsComeAndGo) {
+    begin();
+    const auto pearls = [] { return stage().root().get_all_below<scenery::peal>(); };
+    int puffs = 0;
+    std::size_t most = 0;
+    for (auto [frame, before] = std::pair{0, pearls()}; frame < 60 * 12; ++frame) {
+        game.frames(1);
+        const auto now = pearls();
+        puffs +=
+            std::ranges::count_if(now, [&](auto* pearl) { return std::ranges::find(before, pearl) == before.end(); });
+        most = std::max(most, now.size());
+        before = now;
+    }
+    EXPECT_NEAR(puffs, 5, 1);
+    EXPECT_LE(most, 2U);
+}
+
+// Shown, the miner rests; four seconds on he strikes three times, a nugget into his basket and a clink off the crystal
+// at each. What a blow knocks off goes, and none is struck while the volcano is out of sight.
+TEST_F(BackdropTest, TheMinerWorksInSpellsWhileHeIsInSight) {
+    begin();
+    const auto show_place = [this](int place) {
+        GameVar.BG_PLACE = place;
+        the<fish_obj>().set_data();
+        game.frames(1);
+    };
+    const auto clinks = [] { return stage().root().get_all_below<scenery::ParticleAutoDestruct>().size(); };
+    show_place(3);
+    Object& miner = *stage().find_named("miner");
+    const Animator& figure = *miner.get<Animator>();
+    const Object& gold = *stage().find_named("miners_basket")->find("gold");
+    const auto nuggets = [&gold] {
+        return std::ranges::count_if(gold.children(), [](const Object* nugget) { return nugget->is_active(); });
+    };
+    EXPECT_EQ(figure.state(), "rest");
+    game.wait(3.9);
+    EXPECT_EQ(figure.state(), "rest");
+    game.wait(0.15);
+    EXPECT_EQ(figure.state(), "kok");
+    EXPECT_EQ(nuggets(), 0);
+    int blows = 0;
+    std::vector<long> filling;
+    for (std::size_t before = clinks(); figure.state() == "kok"; before = clinks()) {
+        game.frames(1);
+        blows += clinks() > before;
+        if (filling.empty() || filling.back() != nuggets()) filling.push_back(nuggets());
+    }
+    EXPECT_EQ(blows, 3);
+    EXPECT_EQ(filling, (std::vector<long>{0, 1, 2, 3}));
+    game.wait(1.2);
+    EXPECT_EQ(clinks(), 0U);
+
+    game.wait(3);
+    EXPECT_EQ(figure.state(), "kok");
+    show_place(1);
+    game.wait(20);
+    EXPECT_EQ(clinks(), 0U);
+    show_place(3);
+    EXPECT_EQ(figure.state(), "rest");
 }
 
 TEST_F(BackdropTest, TheCarArrivesEvenWithoutWheelsUnlessItIsStopped) {

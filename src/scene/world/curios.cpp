@@ -1,6 +1,7 @@
 #include "scene/world/curios.h"
 
 #include "engine/animator.h"
+#include "engine/graphics/particles.h"
 #include "scene/game_scene.h"
 #include "scene/kit/widgets.h"
 #include "scene/world/figure_rig.h"
@@ -8,6 +9,8 @@
 #include "world/scenery/buoys.h"
 #include "world/scenery/bystanders.h"
 #include "world/scenery/drifters.h"
+#include "world/scenery/faders.h"
+#include "world/scenery/lifetimes.h"
 #include "world/scenery/spinners.h"
 
 namespace pier {
@@ -62,7 +65,7 @@ void add_sunken_wheel(Object& sea_bed) {
     add_sprite(sea_bed, "curio_wheel_sand", {-214, -204});
 }
 
-// A child's clockwork steamer that putters to and fro off the quay beyond the factory.
+// A clockwork steamer that putters to and fro off the quay beyond the factory.
 void add_toy_boat(Object& afloat) {
     Object& boat = afloat.add_child("toy_boat", {1350, 420});
     auto& drifting = boat.add<bupyo_4>();
@@ -80,18 +83,45 @@ void add_toy_boat(Object& afloat) {
     key.add<Wing>();
 }
 
+// What a blow knocks off a fire crystal: a spray of chips, a glint that swells as it fades, and a flash of the
+// crystal's own light. The spray takes the rest with it when it has settled.
+void build_clink(Object& clink) {
+    clink.add<Particles>("curio_chip", ParticleRecipe{.count = 7,
+                                                      .life = 0.7f,
+                                                      .heading = 110,
+                                                      .spread = 55,
+                                                      .speed = {90, 170},
+                                                      .gravity = 420,
+                                                      .scale = {1.2f, 0.8f},
+                                                      .spin = 500});
+    clink.add<scenery::ParticleAutoDestruct>();
+    Object& glint = clink.add_child("glint", {-6, 6});
+    glint.add<Sprite>("scenery_star");
+    glint.add<scenery::Star1>();
+    glint.add<scenery::EffectHide>();
+    Object& flash = clink.add_child("flash");
+    flash.add<Light>("curio_flash");
+    flash.add<scenery::DestroyLight>().duration = 0.4f;
+}
+
 // The miner works at the fire crystals in short spells: three blows, and a nugget into his basket at each, then a
 // breather. Whenever he comes into view he is having one.
 class MinersShift : public Component {
 public:
     static constexpr float kBreather = 4, kSpell = 1.7f, kBlow = 0.6f;
 
-    explicit MinersShift(Object& gold) : gold_(gold) {}
+    MinersShift(Object& gold, Object& crystal) : gold_(gold), crystal_(crystal) {}
 
 private:
     void on_create() override { figure_ = object().get<Animator>(); }
     void on_enable() override { call_after(kBreather, &MinersShift::set_to); }
-    void on_disable() override { cancel_calls(); }
+    // What is still flying would hang in the air, hidden, until he is back in sight.
+    void on_disable() override {
+        cancel_calls();
+        if (crystal_) {
+            for (Object* clink : crystal_->children()) clink->destroy();
+        }
+    }
 
     void set_to() {
         figure_->set_flag("kok", true);
@@ -100,15 +130,22 @@ private:
             gold_->set_active(false);
             gold_->set_active(true);
         }
+        blows_ = 0;
+        call_every(0.1f, kBlow, &MinersShift::blow);
         call_after(kSpell, &MinersShift::rest);
+    }
+    void blow() {
+        if (crystal_) spawn({"clink", build_clink}, crystal_.get(), crystal_->world_position());
+        if (++blows_ == 3) cancel_call(&MinersShift::blow);
     }
     void rest() {
         figure_->set_flag("kok", false);
         call_after(kBreather, &MinersShift::set_to);
     }
 
-    Handle<Object> gold_;
+    Handle<Object> gold_, crystal_;
     Handle<Animator> figure_;
+    int blows_ = 0;
 };
 
 // A blow lands 0.1 s into the spell and every 0.6 s after, as the nuggets drop.
@@ -146,7 +183,8 @@ void add_miner(Object& land, Vec2 feet) {
     animator.add_state("kok", [rig](float seconds) { rig.strike(hacking(seconds)); });
     animator.choose_state = [](const Animator& flags) { return flags.flag("kok") ? "kok" : "rest"; };
     miner.add<scenery::family_miner>();
-    miner.add<MinersShift>(gold);
+    Object& crystal = land.add_child("struck_crystal", feet + Vec2{-52, 44});
+    miner.add<MinersShift>(gold, crystal);
 }
 
 void add_sea_curios(Object& backdrop) {
@@ -154,7 +192,20 @@ void add_sea_curios(Object& backdrop) {
     curios.order = kSeaOrder + 1;
     add_sunken_wheel(curios);
     add_clam(curios);
-    add_toy_boat(curios);
+}
+
+void add_toy_boat_and_owner(Object& land, Object& sea) {
+    add_toy_boat(sea);
+    // The boy who wound it up stands on the quay and watches it go.
+    Object& boy = land.add_child("boy", {1306, 512});
+    Object& stickman = boy.add_child("stickman");
+    stickman.scale = Vec2{0.8f};
+    const FigureRig rig = add_figure_rig(stickman, "boy");
+    auto& animator = stickman.add<Animator>();
+    animator.add_state("idle", [rig](float seconds) {
+        rig.strike(breathing({.head = -6 + 4 * swing(seconds, 0.2f), .left_arm = -20, .right_arm = -16}, 11));
+    });
+    boy.add<scenery::Meeting_Kim>();
 }
 
 void add_pinwheel(Object& parent, Vec2 foot, float scale) {

@@ -5,8 +5,11 @@
 
 namespace pier {
 
-// The clam and the sunken wheel on the sea bed, and the toy steamer in the shallows: in every place.
+// The clam and the sunken wheel on the sea bed, in every place.
 void add_sea_curios(Object& backdrop);
+
+// A clockwork steamer in the shallows beyond the factory, and its owner on the quay.
+void add_toy_boat_and_owner(Object& land, Object& sea);
 
 // A pinwheel on its stick, standing at `foot`.
 void add_pinwheel(Object& parent, Vec2 foot, float scale);

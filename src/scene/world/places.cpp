@@ -92,6 +92,7 @@ void furnish_harbour(const Layers& on) {
     // Somebody has stuck a pinwheel in a barrel of the net shed.
     add_pinwheel(on.land, {1510, 596}, 0.8f);
     add_guard(on.land, 1700);
+    add_toy_boat_and_owner(on.land, on.sea);
     // A gull on the quay that looks the other way now and then.
     Object& lookout = on.land.add_child("gull_lookout", {1345, 522});
     lookout.add<scenery::Gigu_Man>();
