@@ -31,7 +31,7 @@ void build_pearl_bubble(Object& pearl) {
 // On a rock to the left of the house's stilts, where the sea bed rises highest. The lid gapes each time a pearl
 // goes, and sinks back till the next.
 void add_clam(Object& sea_bed) {
-    Object& rock = sea_bed.add_child("clam_rock", {-330, -205});
+    Object& rock = sea_bed.add_child("clam_rock", {-330, -175});
     rock.add<Sprite>("curio_clam_rock");
     Object& clam = rock.add_child("clam", {0, 62});
     clam.add<Sprite>("curio_clam");
@@ -54,7 +54,7 @@ void add_clam(Object& sea_bed) {
 // A wheel that went down with some old boat, half in the sand behind the clam's rock, its compass still hunting for
 // north.
 void add_sunken_wheel(Object& sea_bed) {
-    Object& wheel = sea_bed.add_child("sunken_wheel", {-226, -130});
+    Object& wheel = sea_bed.add_child("sunken_wheel", {-226, -100});
     wheel.rotation = -14;
     wheel.scale = Vec2{0.75f};
     wheel.add<Sprite>("curio_ship_wheel");
@@ -62,7 +62,7 @@ void add_sunken_wheel(Object& sea_bed) {
     compass.scale = Vec2{0.6f};
     compass.add<Sprite>("scenery_compass");
     add_sprite(compass, "scenery_compass_needle").object().add<Nachimpan>();
-    add_sprite(sea_bed, "curio_wheel_sand", {-214, -204});
+    add_sprite(sea_bed, "curio_wheel_sand", {-214, -174});
 }
 
 // A clockwork steamer that putters to and fro off the quay beyond the factory.
