@@ -11,6 +11,8 @@ namespace pier {
 namespace {
 
 constexpr float kFingerHeight = 100;
+// A fisher's card is so near the tabs above it that a hand at the usual height would lie across them.
+constexpr float kSlotFingerHeight = 48;
 constexpr float kFingerBob = 15;
 constexpr float kPanelSettleTime = 0.7f;
 
@@ -47,9 +49,9 @@ void TutorialManager::NextStep() {
             // A quick player levels up before the hand has come, and it must not come afterwards.
             cancel_call(&TutorialManager::wait_pop);
             return tell(kSlotLesson);
-        case kTapSlot: return ShowFinger(*slot_btn_obj);
+        case kTapSlot: return ShowFinger(*slot_btn_obj, kSlotFingerHeight);
         case kHearAboutDetail: return tell(kDetailLesson);
-        case kCloseDetail: return ShowFinger(*arrow_btn_obj);
+        case kCloseDetail: return ShowFinger(*arrow_btn_obj, kFingerHeight);
         case kHearSendOff: return tell(kSendOff);
         default: return;
     }
@@ -72,14 +74,14 @@ void TutorialManager::OnFishing() {
 }
 
 void TutorialManager::wait_pop() {
-    ShowFinger(*level_btn_obj);
+    ShowFinger(*level_btn_obj, kFingerHeight);
 }
 
-void TutorialManager::ShowFinger(Object& target) {
+void TutorialManager::ShowFinger(Object& target, float height) {
     if (fingerObj) return;
     arrange_layouts();
     Object& hand = spawn(fingerPrefab, canvas, target.world_position());
-    hand.position.y += kFingerHeight;
+    hand.position.y += height;
     tween_field(hand, hand.position.y, hand.position.y - kFingerBob, 0.5f)
         .ease(Ease::InOutSine)
         .loops(kForever, Loop::Yoyo);

@@ -45,8 +45,8 @@ public:
     void OnFishing();
     bool ShouldSpawnPearl() const { return isTutorial && fishingCount > 2; }
 
-    // There is never more than one hand.
-    void ShowFinger(Object& target);
+    // There is never more than one hand. It hovers HEIGHT above the target's centre and bobs down towards it.
+    void ShowFinger(Object& target, float height);
     void HideFinger();
 
 private:
