@@ -99,6 +99,10 @@ TEST_F(Widgets, TextWrapsShrinksAndOwnsUpWhenItCannotFit) {
     const Typeset japanese = set("あいうえ。かき", {125, 100});
     EXPECT_EQ(japanese.size, 30);
     EXPECT_LT(japanese.glyphs[3].pen.y, japanese.glyphs[2].pen.y) << "a full stop may not open a line";
+    const Typeset orphan = set("あいうえお", {125, 100});
+    EXPECT_LT(orphan.size, 30);
+    EXPECT_EQ(orphan.glyphs[4].pen.y, orphan.glyphs[0].pen.y) << "a last character is not left alone on its line";
+    EXPECT_EQ(set("あい", {40, 100}).size, 30) << "nor shrunk for far beyond what takes it back";
 
     const Typeset word = set("Unbreakable", {120, 200});
     EXPECT_TRUE(word.fits && word.size < 30 && word.bounds.size().x <= 120);

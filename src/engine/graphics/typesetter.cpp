@@ -25,6 +25,7 @@ struct Line {
 struct Lines {
     std::vector<Line> lines;
     bool splits_a_word = false;
+    bool leaves_an_orphan = false;  // a wrapped paragraph ends on a line of one character
 };
 
 std::optional<Color> parse_color(std::string_view name) {
@@ -61,17 +62,24 @@ Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
         for (std::size_t i = first; i < end; ++i) width += glyphs[i].advance;
         broken.lines.push_back({first, end, width});
     };
+    const auto end_paragraph = [&](std::size_t first, std::size_t end, bool wrapped) {
+        end_line(first, end);
+        const Line& last = broken.lines.back();
+        broken.leaves_an_orphan |= wrapped && last.end - last.first == 1;
+    };
     std::size_t first = 0;
     std::size_t last_chance = 0;
     float width = 0;
+    bool wrapped = false;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const char32_t character = glyphs[i].character;
         if (i > first && may_break_between(glyphs[i - 1].character, character)) last_chance = i;
         width += glyphs[i].advance;
         if (character == U'\n') {
-            end_line(first, i);
+            end_paragraph(first, i, wrapped);
             first = i + 1;
             width = 0;
+            wrapped = false;
         } else if (room > 0 && width > room && character != U' ' && i > first) {
             broken.splits_a_word |= last_chance <= first;
             const std::size_t next = last_chance > first ? last_chance : i;
@@ -79,9 +87,10 @@ Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
             first = next;
             i = next - 1;
             width = 0;
+            wrapped = true;
         }
     }
-    end_line(first, glyphs.size());
+    end_paragraph(first, glyphs.size(), wrapped);
     return broken;
 }
 
@@ -136,11 +145,24 @@ Typeset typeset(std::string_view text, const TextStyle& style, Vec2 box) {
     // What the player types is not the game's content: a character that no font has is no defect there.
     measure(set.glyphs, style.markup);
 
+    const auto fits = [&](const Lines& broken, float size) {
+        return !broken.splits_a_word && (box.y <= 0 || height_of(broken, style, size) <= box.y + 0.01f);
+    };
     Lines broken;
     for (;; set.size = std::max(set.size - 1, style.smallest_size)) {
         broken = break_lines(set.glyphs, box.x / set.size);
-        set.fits = !broken.splits_a_word && (box.y <= 0 || height_of(broken, style, set.size) <= box.y + 0.01f);
+        set.fits = fits(broken, set.size);
         if (set.fits || set.size <= style.smallest_size) break;
+    }
+    // A last character alone on its line looks like a mistake: a slightly smaller size may take it back.
+    constexpr float kMostShrinkForAnOrphan = 0.8f;
+    const float smallest_without = std::max(style.smallest_size, set.size * kMostShrinkForAnOrphan);
+    for (float size = set.size - 1; set.fits && broken.leaves_an_orphan && size >= smallest_without; --size) {
+        Lines tried = break_lines(set.glyphs, box.x / size);
+        if (fits(tried, size) && !tried.leaves_an_orphan) {
+            broken = std::move(tried);
+            set.size = size;
+        }
     }
 
     const float height = height_of(broken, style, set.size);
