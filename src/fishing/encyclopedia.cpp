@@ -13,6 +13,7 @@ namespace pier {
 
 void FishDogamItem::Refresh() {
     const bool is_caught = level >= 1 && level <= kFloorCount && GameVar.caught(level).at(tierIndex);
+    fishImage->set_sprite(is_caught ? picture : silhouette);
     fishImage->color = is_caught ? kWhite : kBlack;
     txt->set_text(format_number(GameVar.GetFishMultiplier(floor, tier), "0.##") + tr("배"));
 }

@@ -1,6 +1,7 @@
 // The encyclopedia: every kind of fish with its multiplier, in silhouette until it has been caught.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/object.h"
@@ -15,6 +16,8 @@ class UIManager;
 class FishDogamItem : public Component {
 public:
     Handle<Image> fishImage;
+    // What it shows once the kind is caught, and until then, black.
+    std::string picture, silhouette;
     int level = 0;      // the floor whose caught marks it reads
     int tierIndex = 0;  // its place among them, from 0
     int floor = 0;      // these two give its multiplier

@@ -21,6 +21,10 @@ TEST_F(EncyclopediaTest, ACaughtKindTurnsFromSilhouetteToColourAtTheNextOpening)
     };
     begin_becalmed(crew_up_to(3));
     run("press pop_dogam_show\nwait 0.4\nsee 80배");
+    for (const FishDogamItem* cell : the<pop_dogam>().object().get_all_below<FishDogamItem>()) {
+        EXPECT_EQ(std::string_view(cell->fishImage->sprite_name()).ends_with("_shape"), cell->tier >= 7)
+            << cell->fishImage->sprite_name() << ": only a rare kind's silhouette leaves out its sparkles";
+    }
     catch_one(3);
     EXPECT_EQ(coloured(), "");
     run("press pop_dogam_x\npress pop_dogam_show");

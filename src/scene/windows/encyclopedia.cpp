@@ -28,7 +28,10 @@ void add_cell(Object& row, int floor, int tier, const char* name_key = nullptr) 
     item.level = item.floor = floor;
     item.tier = tier;
     item.tierIndex = tier - 1;
-    Image& picture = add_picture(cell, "fish_" + std::to_string(floor) + "_" + std::to_string(tier), kFillBoth);
+    item.picture = "fish_" + std::to_string(floor) + "_" + std::to_string(tier);
+    // A rare kind's sparkles would turn into black blots round its silhouette.
+    item.silhouette = tier >= kFirstRareTier ? item.picture + "_shape" : item.picture;
+    Image& picture = add_picture(cell, item.picture, kFillBoth);
     item.fishImage = picture;
     if (name_key) add_caption(cell, name_key, {kFill, 22}, centred(17));
     item.txt = add_badge(cell, {78, 26}, tier >= kFirstRareTier ? kGold : kPaper);
