@@ -11,8 +11,10 @@ namespace pier {
 namespace {
 
 constexpr float kFingerHeight = 100;
-// A fisher's card is so near the tabs above it that a hand at the usual height would lie across them.
+// A fisher's card is so near the tabs above it, and the detail's close button so near the window's own buttons,
+// that a hand at the usual height would lie across them.
 constexpr float kSlotFingerHeight = 48;
+constexpr float kCloseFingerHeight = 60;
 constexpr float kFingerBob = 15;
 constexpr float kPanelSettleTime = 0.7f;
 
@@ -51,7 +53,7 @@ void TutorialManager::NextStep() {
             return tell(kSlotLesson);
         case kTapSlot: return ShowFinger(*slot_btn_obj, kSlotFingerHeight);
         case kHearAboutDetail: return tell(kDetailLesson);
-        case kCloseDetail: return ShowFinger(*arrow_btn_obj, kFingerHeight);
+        case kCloseDetail: return ShowFinger(*arrow_btn_obj, kCloseFingerHeight);
         case kHearSendOff: return tell(kSendOff);
         default: return;
     }
