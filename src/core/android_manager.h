@@ -14,7 +14,7 @@ public:
     std::string androidLog = "No Log";
     bool NetWorkAutoTime = true;
 
-    // Kept for the host's side of the contract; the game reads none of them.
+    // Carried for the host; no operation of the bridge reads or writes them.
     std::string fps = "No fps";
     std::string isNetWork = "true";
     std::string NickName, sp_rtn;

@@ -43,15 +43,23 @@ Stance breathing(Stance stance, int seed) {
     return stance;
 }
 
+Stance striding(float seconds, const Gait& gait) {
+    const float stride = swing(seconds, gait.steps);
+    return {.body = gait.lean,
+            .head = gait.head + gait.nod * stride,
+            .left_arm = -gait.arms * stride,
+            .right_arm = gait.arms * stride,
+            .left_leg = gait.legs * stride,
+            .right_leg = -gait.legs * stride,
+            .hop = gait.hop * std::abs(stride)};
+}
+
 Stance running(float seconds) {
-    const float stride = swing(seconds, 2.2f);
-    return {.body = 5,
-            .head = -3 + 2 * stride,
-            .left_arm = -38 * stride,
-            .right_arm = 38 * stride,
-            .left_leg = 32 * stride,
-            .right_leg = -32 * stride,
-            .hop = 3.5f * std::abs(stride)};
+    return striding(seconds, {.steps = 2.2f, .lean = 5, .head = -3, .nod = 2, .arms = 38, .legs = 32, .hop = 3.5f});
+}
+
+Stance walking(float seconds) {
+    return striding(seconds, {.steps = 1.6f, .nod = 1, .arms = 24, .legs = 22, .hop = 1.5f});
 }
 
 void FigureRig::strike(const Stance& stance) const {

@@ -25,7 +25,16 @@ Stance blend(const Stance& a, const Stance& b, float t);
 float swing(float seconds, float hertz);
 // The stance, breathing and blinking. Figures with different `seed`s are out of step with each other.
 Stance breathing(Stance stance, int seed);
+// How a figure strides: steps a second, its lean and head, and the swing of arms and legs, in degrees.
+struct Gait {
+    float steps = 1;
+    float lean = 0, head = 0, nod = 0;
+    float arms = 0, legs = 0;
+    float hop = 0;
+};
+Stance striding(float seconds, const Gait& gait);
 Stance running(float seconds);
+Stance walking(float seconds);
 
 // As built it looks to the left, holds its tool on that side and has its feet on the origin. Copy it into a Pose.
 struct FigureRig {

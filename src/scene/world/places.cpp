@@ -48,16 +48,6 @@ void add_gulls(Object& sky) {
     }
 }
 
-Stance walking(float seconds) {
-    const float stride = swing(seconds, 1.6f);
-    return {.head = stride,
-            .left_arm = -24 * stride,
-            .right_arm = 24 * stride,
-            .left_leg = 22 * stride,
-            .right_leg = -22 * stride,
-            .hop = 1.5f * std::abs(stride)};
-}
-
 // The guard walks the quay beyond the factory and stops to look about. His round is laid out large, so he walks it
 // in a small frame, and it ends at `right`.
 void add_guard(Object& land, float right) {
