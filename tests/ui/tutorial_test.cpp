@@ -43,7 +43,7 @@ protected:
         EXPECT_TRUE(GameVar.COMPLETE_TUTO);
         EXPECT_FALSE(GameVar.POP_UP);
         EXPECT_FALSE(hand());
-        run("wait 1\nsee Recruit a friend");
+        run("wait 1\nsee Recruit 1 fisher");
     }
 };
 

@@ -42,7 +42,7 @@ std::span<const TextRow> boss_texts() {
         {"낚시꾼 레벨 합계", "Your fishers' total", "釣り人のレベル合計"},
         {"아직 나타나지 않은 심해어", "Not sighted yet", "まだ現れていない深海魚"},
         {"화면을 연타하세요!", "Tap, tap, tap!", "画面を連打しよう！"},
-        {"심해어 포획 성공!", "Monster Caught!", "深海魚を捕獲！"},
+        {"심해어 포획 성공!", "Deep-Sea Fish Caught!", "深海魚を捕獲！"},
     };
     return kRows;
 }

@@ -31,7 +31,7 @@ std::span<const TextRow> common_texts() {
         {"아직 이용할수 없습니다", "Not available yet", "まだ利用できません"},
         {"최고 레벨입니다!", "Already at the top level!", "最高レベルです！"},
         {"광고보기", "Watch Ad", "広告を見る"},
-        {"증가", "Bonus", "アップ"},
+        {"증가", "Increase", "上昇"},
     };
     return kRows;
 }

@@ -17,7 +17,7 @@ std::span<const TextRow> fishing_texts() {
         {"공장 3층이\n필요해요", "Needs\nFactory 3F", "工場3階が\n必要です"},
         {"공장 4층이\n필요해요", "Needs\nFactory 4F", "工場4階が\n必要です"},
         {"보관한 물고기는 공장 직원이 꺼내서 포장해요.", "The factory staff take fish from here and pack them.",
-         "保管した魚は工場スタッフが取り出して梱包します。"},
+         "保管した魚は工場の作業員が取り出して梱包します。"},
         {"꽉참", "FULL", "満杯"},
         {"총 보관 어획량", "Total Stored Catch", "総保管漁獲量"},
         {"소형물고기 받음!", "Small Fish Enabled!", "小型魚 受取ON！"},

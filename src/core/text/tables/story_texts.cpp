@@ -28,12 +28,12 @@ std::span<const TextRow> story_texts() {
         // The small missions.
         {"미션", "Mission", "ミッション"},
         {"터치해서 받기", "Tap to claim", "タップで受け取る"},
-        {"친구 1명 영입하기", "Recruit a friend", "仲間を1人スカウト"},
+        {"친구 1명 영입하기", "Recruit 1 fisher", "釣り人を1人スカウト"},
         {"소형물고기 50마리 잡기", "Catch 50 small fish", "小型魚を50匹釣る"},
         {"낚시건물 1층 짓기", "Build house floor 1", "釣り場の1階を建てる"},
-        {"돈 100000원 벌기", "Earn 100,000 coins", "100,000コイン稼ぐ"},
+        {"돈 100000원 벌기", "Earn 100,000 money", "お金を100,000稼ぐ"},
         {"진주 100개 먹기", "Collect 100 pearls", "真珠を100個集める"},
-        {"친구들 레벨업 20회", "Level up friends 20 times", "仲間を20回レベルアップ"},
+        {"친구들 레벨업 20회", "Level up fishers 20 times", "釣り人を20回レベルアップ"},
 
         // The achievements.
         {"업적", "Awards", "実績"},
@@ -41,9 +41,9 @@ std::span<const TextRow> story_texts() {
         {"보상 받기", "Claim", "受け取る"},
         {"김달구 레벨 올리기", "Level up Mr.Dalgu", "Mr.Dalguのレベルを上げる"},
         {"낚시꾼 영입하기", "Recruit a fisher", "釣り人をスカウトする"},
-        {"친구들 레벨 합계", "Friends' total level", "仲間の合計レベル"},
+        {"친구들 레벨 합계", "Fishers' total level", "釣り人のレベル合計"},
         {"낚시건물 리모델링하기", "Remodel the house", "釣り場をリフォームする"},
-        {"공장직원 고용하기", "Hire a factory worker", "工場スタッフを雇う"},
+        {"공장직원 고용하기", "Hire a factory worker", "工場の作業員を雇う"},
         {"시설물 설치하기", "Install a facility", "施設を設置する"},
     };
     return kRows;

@@ -55,7 +55,7 @@ std::vector<Dialogue> tutorial_dialogues() {
          {{kDalgu, "여긴 나의 상세한 정보를 관리하는곳이야", "This is where you manage all my details.",
            "ここは僕の詳しい情報を管理する場所だよ。"},
           {kDalgu, "숙련도를 높히고, 더 좋은 낚시도구를 장착할수있지",
-           "You can raise my proficiency and equip better fishing gear.",
+           "You can raise my skill and equip better fishing gear.",
            "熟練度を上げたり、もっといい釣り道具を装備したりできるんだ。"},
           {kDalgu, "이제 이곳을 나가볼까?", "Shall we head back out?", "それじゃ、ここを出ようか。"}}},
         // The send-off.
