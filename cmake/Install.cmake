@@ -12,7 +12,7 @@ file(GLOB art CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/art/*.svg ${PROJECT
 add_custom_command(
     OUTPUT ${icons_out}/hicolor/scalable/apps/${app_id}.svg
     COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/art/icon.py ${PROJECT_SOURCE_DIR}/assets/art/title.svg
-            app_icon ${app_id} ${icons_out}
+            app_icon app_icon_small ${app_id} ${icons_out}
     DEPENDS ${art}
     COMMENT "Baking the desktop icons")
 add_custom_target(icons ALL DEPENDS ${icons_out}/hicolor/scalable/apps/${app_id}.svg)
