@@ -26,6 +26,9 @@ set_property(SOURCE src/platform/asset_dir.cpp APPEND PROPERTY COMPILE_DEFINITIO
 
 install(TARGETS pearl-pier RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/ DESTINATION ${installed_assets} PATTERN digests.json EXCLUDE)
-install(FILES ${desktop_in}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(CODE "set(pier_entry [[${desktop_in}/${app_id}.desktop]])
+              set(pier_bindir [[${CMAKE_INSTALL_BINDIR}]])
+              set(pier_applications [[${CMAKE_INSTALL_DATADIR}/applications]])")
+install(SCRIPT cmake/DesktopEntry.cmake)
 install(FILES ${desktop_in}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icons_out}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -7,8 +7,16 @@ set -euo pipefail
 build=$(realpath "$1")
 folder=$(mktemp -d)
 pid=
-trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 prefix=$folder/prefix
+# Every install writes the list of its files into the build; the one of a real install is kept.
+manifest=$build/install_manifest.txt
+[ ! -f "$manifest" ] || cp -p "$manifest" "$folder/manifest"
+put_back() {
+    [ -z "$pid" ] || kill -9 "$pid" 2>/dev/null
+    if [ -f "$folder/manifest" ]; then mv "$folder/manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$folder"
+}
+trap put_back EXIT
 id=org.example.PearlPier
 
 fail() {
@@ -24,7 +32,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail
 appstreamcli validate-tree --no-net "$prefix" || fail "the installed tree is not valid"
 
 # The entry starts the installed program and shows the icon that is installed in every size.
-grep -qx "Exec=pearl-pier" "$desktop_entry" && [ -x "$prefix/bin/pearl-pier" ] || fail "the entry starts no program"
+grep -qx "Exec=$prefix/bin/pearl-pier" "$desktop_entry" && [ -x "$prefix/bin/pearl-pier" ] ||
+    fail "the entry does not start the installed program"
 grep -qx "Icon=$id" "$desktop_entry" || fail "the entry names another icon"
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "there is no scalable icon"
 for size in 16 22 24 32 48 64 128 256 512; do
