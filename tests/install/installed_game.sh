@@ -32,8 +32,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail
 appstreamcli validate-tree --no-net "$prefix" || fail "the installed tree is not valid"
 
 # The entry starts the installed program and shows the icon that is installed in every size.
-grep -qx "Exec=$prefix/bin/pearl-pier" "$desktop_entry" && [ -x "$prefix/bin/pearl-pier" ] ||
-    fail "the entry does not start the installed program"
+[ -x "$prefix/bin/pearl-pier" ] || fail "there is no program"
+grep -qx "Exec=$prefix/bin/pearl-pier" "$desktop_entry" || fail "the entry does not start the installed program"
 grep -qx "Icon=$id" "$desktop_entry" || fail "the entry names another icon"
 grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "there is no scalable icon"
 for size in 16 22 24 32 48 64 128 256 512; do
