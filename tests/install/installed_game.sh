@@ -8,6 +8,7 @@ build=$(realpath "$1")
 folder=$(mktemp -d)
 pid=
 prefix=$folder/prefix
+id=org.example.PearlPier
 # Every install writes the list of its files into the build; the one of a real install is kept.
 manifest=$build/install_manifest.txt
 [ ! -f "$manifest" ] || cp -p "$manifest" "$folder/manifest"
@@ -17,7 +18,6 @@ put_back() {
     rm -rf "$folder"
 }
 trap put_back EXIT
-id=org.example.PearlPier
 
 fail() {
     echo "FAILED: $1"
