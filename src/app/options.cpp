@@ -37,7 +37,8 @@ const char* usage() {
            "usage: pearl-pier [--save-dir DIR] [--settings FILE]\n"
            "\n"
            "  --save-dir DIR    keep the saved game in DIR (default: $XDG_DATA_HOME/pearl-pier)\n"
-           "  --settings FILE   read the settings from FILE (default: assets/settings.toml beside the program)\n"
+           "  --settings FILE   read the settings from FILE (default: settings.toml in assets/ beside the program,\n"
+           "                    or in PREFIX/share/pearl-pier once installed)\n"
            "  --help            show this text\n";
 }
 
