@@ -23,7 +23,7 @@ TEST_F(Missions, AllSixFollowOneAnotherAndTheBoardThenStaysAway) {
     };
     const Case missions[] = {
         {"Recruit 1 fisher", "mission_com_fr_1", "1"},    {"Catch 50 small fish", "mission_catch_small_1", "50"},
-        {"Build house floor 1", "mission_build_1f", "1"}, {"Earn 100,000 money", "mission_coin_1", "100000"},
+        {"Build house floor 1", "mission_build_1f", "1"}, {"Earn 100,000 in money", "mission_coin_1", "100000"},
         {"Collect 100 pearls", "mission_jinju_1", "100"}, {"Level up fishers", "mission_level_fr_1", "20"},
     };
     begin_at(1);

@@ -31,7 +31,7 @@ std::span<const TextRow> story_texts() {
         {"친구 1명 영입하기", "Recruit 1 fisher", "釣り人を1人スカウト"},
         {"소형물고기 50마리 잡기", "Catch 50 small fish", "小型魚を50匹釣る"},
         {"낚시건물 1층 짓기", "Build house floor 1", "釣り場の1階を建てる"},
-        {"돈 100000원 벌기", "Earn 100,000 money", "お金を100,000稼ぐ"},
+        {"돈 100000원 벌기", "Earn 100,000 in money", "お金を100,000稼ぐ"},
         {"진주 100개 먹기", "Collect 100 pearls", "真珠を100個集める"},
         {"친구들 레벨업 20회", "Level up fishers 20 times", "釣り人を20回レベルアップ"},
 
