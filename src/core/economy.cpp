@@ -66,8 +66,9 @@ int GameState::GetMaxFisherMoneyByFloor(int floor) const {
 }
 
 int GameState::GetFisherLevelCost(int slot) const {
-    const auto level = static_cast<float>(FisherLV.at(slot));
-    return round_to_int(std::pow(1.02f, level) * ((level * 0.06f + 1) * static_cast<float>(2 * slot + 2)));
+    const int level = FisherLV.at(slot);
+    const float growth = single_power(1.02f, level);
+    return round_to_int(growth * ((static_cast<float>(level) * 0.06f + 1) * static_cast<float>(2 * slot + 2)));
 }
 
 int GameState::GetFreezerIncrease() const {

@@ -66,7 +66,7 @@ std::string GameState::GetGoldText_Short(const BigInt& amount) const {
 
     // The last two units reach beyond what a float holds.
     const double value = amount.to_double();
-    const float scaled = value <= FLT_MAX ? static_cast<float>(value) / std::pow(10'000.0f, static_cast<float>(group))
+    const float scaled = value <= FLT_MAX ? static_cast<float>(value) / single_power(10'000.0f, group)
                                           : static_cast<float>(value / std::pow(10'000.0, group));
     return format_number(scaled, "0.#") + (lan == "Korean" ? GoldUnitArr : GoldUnitArr_EX)[group];
 }

@@ -94,6 +94,10 @@ int round_to_int(double value) {
     return truncate_to_int(std::nearbyint(value));
 }
 
+float single_power(float base, int exponent) {
+    return static_cast<float>(std::pow(double{base}, exponent));
+}
+
 std::string format_number(float value, std::string_view pattern) {
     return format_real(value, 7, pattern);
 }

@@ -15,6 +15,10 @@ int ceil_to_int(double value);
 // Halves go to the even neighbour: 2.5 gives 2 and 3.5 gives 4.
 int round_to_int(double value);
 
+// A float raised to a whole power: taken in double, then rounded to the float nearest to it, which is the float nearest
+// to the exact power for every figure of the game. The C library's single-precision power may land one step off.
+float single_power(float base, int exponent);
+
 // Writes a number by a pattern, whatever the locale:
 //   "0", "00", "000"   a whole number of at least that many digits
 //   "0.#", "0.##"      up to that many decimals, without trailing zeros

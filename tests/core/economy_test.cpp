@@ -24,6 +24,27 @@ TEST(Economy, FisherCoinsAndLevelPrices) {
     EXPECT_EQ(game.GetMaxFisherMoneyByFloor(4), 300'500'000);
 }
 
+// Every slot and level up to 1001 whose price the C library's single-precision power put one step off. The prices
+// come from exact rational arithmetic: the float nearest to the exact power of 1.02 (as a float), then each product
+// and sum rounded to float in turn.
+TEST(Economy, LevelPricesTakeTheCorrectlyRoundedPower) {
+    GameState game;
+    const std::array<int, 3> cases[] = {
+        {0, 603, 11408750},   {0, 720, 137584688},  {0, 758, 307057824},  {0, 765, 355900032},  {0, 779, 478013184},
+        {0, 815, 1019210560}, {1, 603, 22817500},   {1, 720, 275169376},  {1, 758, 614115648},  {1, 765, 711800064},
+        {1, 779, 956026368},  {1, 815, 2038421120}, {2, 603, 34226252},   {2, 720, 412754080},  {2, 758, 921173504},
+        {2, 765, 1067700096}, {2, 779, 1434039680}, {3, 603, 45635000},   {3, 720, 550338752},  {3, 758, 1228231296},
+        {3, 765, 1423600128}, {3, 779, 1912052736}, {4, 603, 57043752},   {4, 720, 687923456},  {4, 758, 1535289088},
+        {5, 603, 68452504},   {5, 720, 825508160},  {5, 758, 1842347008}, {5, 765, 2135400192}, {6, 419, 1468596},
+        {6, 603, 79861256},   {6, 720, 963092800},  {7, 603, 91270000},   {7, 720, 1100677504}, {8, 603, 102678752},
+        {8, 720, 1238262272}, {9, 603, 114087504},  {9, 720, 1375846912}, {10, 603, 125496256}, {10, 720, 1513431552},
+        {11, 603, 136905008}, {11, 720, 1651016320}};
+    for (const auto& [slot, level, price] : cases) {
+        game.FisherLV[slot] = level;
+        EXPECT_EQ(game.GetFisherLevelCost(slot), price) << slot << " at " << level;
+    }
+}
+
 TEST(Economy, Pearls) {
     GameState game;
     EXPECT_EQ(game.GetFisherPearl(0, true), 8);

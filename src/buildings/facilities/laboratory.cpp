@@ -71,7 +71,7 @@ void pop_3_library::on_create() {
 }
 
 void pop_3_library::on_enable() {
-    const float growth = std::pow(1.2f, static_cast<float>(GameVar.LIBRARY_LV_HIGHFISH));
+    const float growth = single_power(1.2f, GameVar.LIBRARY_LV_HIGHFISH);
     price_highfish = truncate_to_int(growth * static_cast<float>(basePrice_highfish));
     price_bigfish_txt->set_text(fmt::format("x{}", price_bigfish));
     price_box_txt->set_text(fmt::format("x{}", price_box));
