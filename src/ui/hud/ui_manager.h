@@ -191,6 +191,8 @@ public:
     void first_ending_convers();
     void second_ending_convers();
     void third_ending_convers();
+    // After the first and the second ending.
+    void send_for_mayor();
 
     // ---- The mission board and the goal banner (ui/progress/) ----
 

@@ -144,16 +144,17 @@ void UIManager::pop_introduce_show(int f_n) {
 
 void UIManager::pop_get_boss_x() {
     play("button");
-    if (GameVar.boss_index == 5) {
+    const int beaten = GameVar.boss_index++;
+    fisher_manager::Instance->end_boss_mode();
+    pop_get_boss->set_active(false);
+    // Last, so that the ending is noted in the same save as the beaten monster.
+    if (beaten == 5) {
         GameVar.ENDING_2 = true;
         second_ending_show();
-    } else if (GameVar.boss_index == 7) {
+    } else if (beaten == 7) {
         GameVar.ENDING_3 = true;
         third_ending_show();
     }
-    ++GameVar.boss_index;
-    fisher_manager::Instance->end_boss_mode();
-    pop_get_boss->set_active(false);
 }
 
 void UIManager::pop_1_detail_show(int index) {

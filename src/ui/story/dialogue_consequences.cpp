@@ -10,6 +10,7 @@
 #include "ui/hud/ui_manager.h"
 #include "ui/story/dialogue_scripts.h"
 #include "ui/story/dialogue_window.h"
+#include "ui/story/owed_choice.h"
 #include "ui/story/tutorial.h"
 
 namespace pier {
@@ -48,11 +49,8 @@ void pop_convers::ClosePopup() {
         case kDetailLesson: TutorialManager::Instance->NextStep(); break;
         case kSendOff: TutorialManager::Instance->EndTutorial(); break;
         case kFirstEnding:
-        case kSecondEnding:
-            aUIManager->pop_all_x_for_replace();  // its arrow goes with the bar
-            aUIManager->SpawnFisher(kMayorIndex);
-            aUIManager->Set_hadan_btn_ground(false);
-            break;
+        case kSecondEnding: aUIManager->send_for_mayor(); break;
+        case kThirdEnding: note_owed_scene(OwedScene::None); break;
         default: break;
     }
     object().set_active(false);
@@ -77,6 +75,7 @@ void pop_convers::see_mayor_off() {
     }
     fisher_manager::Instance->set_mayer_init();
     aUIManager->Set_hadan_btn_ground(true);
+    if (owed_scene() == OwedScene::MayorVisit) note_owed_scene(OwedScene::None);
 }
 
 void pop_convers::offer_test() {

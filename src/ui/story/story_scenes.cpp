@@ -87,7 +87,12 @@ void UIManager::first_game_kim_ready() {
 
 void UIManager::set_story_check() {
     show_display(GameVar.SEE_STORY_START);
-    if (GameVar.SEE_STORY_START) return call_after(0, [this] { ask_owed_choice(*this); });
+    if (GameVar.SEE_STORY_START) {
+        return call_after(0, [this] {
+            ask_owed_choice(*this);
+            play_owed_scene(*this);
+        });
+    }
     call_after(1.5f, [] { fisher_manager::Instance->set_fisher_move_to_fihing_pos(0, "fising_point"); });
 }
 
@@ -146,16 +151,21 @@ void UIManager::arrive_to_kim() {
 }
 
 // ---- The endings ----
+// Each is noted with the save from the moment that earns it until it is over, so that a game closed in the meantime
+// plays it at its next start.
 
 void UIManager::first_ending_show() {
+    note_owed_scene(OwedScene::FirstEnding);
     call_after(3, &UIManager::first_ending_convers);
 }
 
 void UIManager::second_ending_show() {
+    note_owed_scene(OwedScene::SecondEnding);
     call_after(1.5f, &UIManager::second_ending_convers);
 }
 
 void UIManager::third_ending_show() {
+    note_owed_scene(OwedScene::ThirdEnding);
     call_after(1.5f, &UIManager::third_ending_convers);
 }
 
@@ -169,6 +179,13 @@ void UIManager::second_ending_convers() {
 
 void UIManager::third_ending_convers() {
     start_routine(tell_after(this, is_scene_running, kThirdEnding));
+}
+
+void UIManager::send_for_mayor() {
+    note_owed_scene(OwedScene::MayorVisit);
+    pop_all_x_for_replace();  // its arrow goes with the bar
+    SpawnFisher(kMayorIndex);
+    Set_hadan_btn_ground(false);
 }
 
 }  // namespace pier
