@@ -10,7 +10,7 @@ packages=(
     fonts-nanum fonts-motoya-l-maruberi libgl1 libgl1-mesa-dri ca-certificates xdg-utils
 )
 if [[ ${1:-} == --tests ]]; then
-    packages+=(xvfb xauth xdotool sqlite3 clang-format openssl desktop-file-utils appstream)
+    packages+=(xvfb xauth xdotool x11-utils sqlite3 clang-format openssl desktop-file-utils appstream)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

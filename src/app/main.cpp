@@ -10,6 +10,7 @@
 #include "platform/asset_dir.h"
 #include "platform/curl_network.h"
 #include "platform/desktop_host.h"
+#include "platform/failure_box.h"
 #include "platform/game_window.h"
 #include "platform/openal_audio.h"
 #include "platform/sqlite_store.h"
@@ -82,6 +83,7 @@ int main(int count, char** arguments) {
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pearl-pier: %s\n", error.what());
+        pier::show_failure_box(error.what());
         return 1;
     }
 }

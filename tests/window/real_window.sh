@@ -75,7 +75,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$game" "${options[@]}" >log 2>&1 && fail "it 
 grep -q "no display" log || fail "it did not say that there is no display"
 
 start
-"$game" "${options[@]}" >second.log 2>&1 && fail "a second game ran on the same save"
+# Without a display, so that no message box waits to be closed (failure_box.sh looks at the box).
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" "${options[@]}" >second.log 2>&1 && fail "a second game ran on the same save"
+grep -q "already running" second.log || fail "the second game did not say why it stopped"
 kill -TERM "$pid"
 ends_cleanly
 is_saved COIN || fail "SIGTERM did not save"
