@@ -35,17 +35,17 @@ void Input::feed_touch(int finger, TouchPhase phase, Vec2 position) {
 
 void Input::feed_wheel(Vec2 position, float notches) {
     if (!kScreen.contains(position)) return;
-    const Object* hit = foremost_hit(position);
-    if (!hit) {
-        fed_pinch_ += notches * kPinchPerNotch;
-    } else if (auto* list = hit->get_above<ScrollList>()) {
-        list->scroll_by(-notches * kScrollPerNotch);
+    if (const Object* hit = foremost_hit(position)) {
+        if (auto* list = hit->get_above<ScrollList>()) list->scroll_by(-notches * kScrollPerNotch);
+    } else if (!is_over_interface(position)) {
+        feed_pinch(notches * kPinchPerNotch, position);
     }
 }
 
-void Input::feed_pinch(float distance) {
-    // The fingers lie in the middle of the screen, where a window keeps them from the world.
-    if (!is_over_interface(kScreenSize / 2.0f)) fed_pinch_ += distance;
+void Input::feed_pinch(float distance, Vec2 centre) {
+    if (is_over_interface(centre)) return;
+    fed_pinch_ += distance;
+    pinch_centre_ = centre;
 }
 
 void Input::feed_back_key(bool down) {
@@ -77,10 +77,10 @@ void Input::begin_frame() {
         }
     }
     if (const float pinch = std::exchange(fed_pinch_, 0); pinch != 0 && touches_.empty()) {
-        const Vec2 centre = kScreenSize / 2.0f;
-        const float apart = std::abs(pinch) + 100;
-        touches_.push_back({kPinchFinger, TouchPhase::Moved, centre});
-        touches_.push_back({kPinchFinger, TouchPhase::Moved, centre + Vec2{apart + pinch, 0}, {pinch, 0}});
+        // Two fingers about the centre, of which only the second moves: the first would drag the world.
+        const Vec2 half{(std::abs(pinch) + 100 + pinch) / 2, 0};
+        touches_.push_back({kPinchFinger, TouchPhase::Moved, pinch_centre_ - half});
+        touches_.push_back({kPinchFinger, TouchPhase::Moved, pinch_centre_ + half, {pinch, 0}});
     }
 }
 
@@ -110,13 +110,15 @@ void Input::take_in_touches() {
 
 void Input::press(Touch& touch) {
     const Object* hit = foremost_hit(touch.position);
-    touch.began_over_interface = touch.over_interface = hit != nullptr;
+    touch.began_over_interface = touch.over_interface = is_over_interface(touch.position);
     Grip& grip = grips_.emplace_back(Grip{touch.finger, touch.position});
     if (hit) {
         grip.control = hit->get<Control>();
         grip.list = hit->get_above<ScrollList>();
         if (grip.list) grip.list->hold();
         if (grip.control) grip.control->finger_down(touch.position);
+    } else if (touch.began_over_interface) {
+        // A plate keeps the world's things from the finger too.
     } else if (Collider* collider = collider_at(touch.position)) {
         Roster::send_press(collider->object());
     }
@@ -130,7 +132,7 @@ void Input::follow(Touch& touch, Grip& grip) {
     }
     if (has_lifted(touch)) {
         const Object* hit = foremost_hit(touch.position);
-        touch.over_interface = hit != nullptr;
+        touch.over_interface = is_over_interface(touch.position);
         if (grip.list) grip.list->let_go();
         if (grip.control) grip.control->finger_up(touch.phase == TouchPhase::Ended && hit == &grip.control->object());
     } else if (grip.scrolls && grip.list) {

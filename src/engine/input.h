@@ -33,10 +33,11 @@ class Input {
 public:
     // From the platform, between frames. A finger that comes down and lifts within one frame takes two.
     void feed_touch(int finger, TouchPhase phase, Vec2 position);
-    // Scrolls the list under the point or, over the world, pinches. Positive is away from the player.
+    // Scrolls the list under the point or, over the world, pinches about it. Positive is away from the player.
     void feed_wheel(Vec2 position, float notches);
-    // Two fingers that move that much farther apart in one frame.
-    void feed_pinch(float distance);
+    // Two fingers either side of `centre` that move that much farther apart in one frame. A window keeps them from
+    // the world.
+    void feed_pinch(float distance, Vec2 centre = kScreenSize / 2.0f);
     void feed_back_key(bool down);
     // These reach the input field that has the focus. The composition is what an input method has not settled yet.
     void feed_text(std::string_view text);
@@ -73,6 +74,7 @@ private:
     std::vector<Grip> grips_;
     Vec2 pointer_ = kScreenSize / 2.0f;
     float fed_pinch_ = 0;
+    Vec2 pinch_centre_ = kScreenSize / 2.0f;
     bool back_is_down_ = false;
     bool back_was_pressed_ = false;
     bool back_held_ = false;

@@ -38,6 +38,9 @@ public:
 
     // On the screen canvas: the object's rectangle stops touches from reaching what lies behind it.
     bool blocks_pointer = false;
+    // On the screen canvas: a plate that takes no touch itself, but keeps touches from the world behind it. The
+    // interface behind it still takes them, so that a plate on a button leaves the button pressable.
+    bool shields_world = false;
 
     Affine to_parent() const;
     // Under the screen canvas, "world" coordinates are screen points.

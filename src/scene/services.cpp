@@ -16,6 +16,8 @@ void build_toast(Object& toast) {
     toast.order = kToastOrder;
     Object& plate = add_box(toast, kLargestText, "plate");
     wear_skin(plate, "ui_toast");
+    // A word that comes and goes by itself is no plate: the taps of a busy player go on through it.
+    plate.shields_world = false;
     // Ink on paper, so that the red unit letters of an amount can be read too.
     Text& text = add_label(toast, kLargestText, centred(24));
     toast.add<CtrMomentMessagePop>().txt = text;

@@ -1,4 +1,7 @@
 // Taps and drags on the world, and the pearls that take a tap for themselves.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/survey.h"
@@ -70,6 +73,40 @@ TEST_F(TapTest, TheInterfaceAndItsWindowsKeepTouchesFromTheWorld) {
     run("press pop_storage_x\nwait 0.5");
     EXPECT_EQ(taps_counted(), 0);
     EXPECT_EQ(view(), start);
+}
+
+TEST_F(TapTest, APlateOfTheDisplayKeepsItsTapsFromTheWorld) {
+    begin_becalmed();
+    // From the top left: the coins, the pearls, the rubies and the beam between them along the top; the freezer's and
+    // the daily ladder's captions below their buttons; the crew, worker and completion counters with their icons.
+    const std::pair<const char*, Vec2> plates[] = {
+        {"coins", {150, 30}},       {"pearls", {400, 30}},          {"rubies", {560, 30}},
+        {"beam", {300, 62}},        {"freezer caption", {44, 136}}, {"ladder caption", {597, 288}},
+        {"crew", {372, 840}},       {"crew icon", {334, 840}},      {"workers", {470, 840}},
+        {"completion", {570, 840}},
+    };
+    for (const auto& [plate, point] : plates) {
+        run(fmt::format("tap {} {}", point.x, point.y));
+        EXPECT_THAT(run("screen"), testing::Not(testing::HasSubstr("-0.1초"))) << plate;
+        EXPECT_EQ(taps_counted(), 0) << plate;
+        game.wait(0.6);
+    }
+    run(fmt::format("tap {} {}\nsee -0.1초", kSea.x, kScreenSize.y - kSea.y));
+    EXPECT_EQ(taps_counted(), 1);
+}
+
+TEST_F(TapTest, APlateKeepsPressesFromThePearlBehindIt) {
+    begin_becalmed();
+    GameVar.isPearlAuto = false;
+    GameVar.PEARL = 0;
+    // A pearl thrown to just under the crew counter.
+    const Vec2 under_plate = screen_to_world({372, kScreenSize.y - 840});
+    manager().SpawnPearl(under_plate.x, under_plate.y, 0);
+    game.wait(0.9);
+    the<pearl>().object().set_world_position(under_plate);
+    run("tap 372 840\nwait 0.1");
+    EXPECT_EQ(GameVar.PEARL, 0);
+    EXPECT_EQ(taps_counted(), 0);
 }
 
 TEST_F(TapTest, TheAutomaticTapCountsFiveASecondEvenUnderAWindow) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "core/game_var.h"
+#include "engine/input.h"
 #include "fishing/fisher_manager.h"
 #include "support/game_test.h"
 #include "world/camera/camera_controller.h"
@@ -46,15 +47,16 @@ TEST_F(CameraTest, TheTutorialStopsDragsAndAFightStopsThePinchToo) {
     begin();
     GameVar.COMPLETE_TUTO = false;
     camera().DragMove(-100);
-    game.pinch(100);
     EXPECT_EQ(target(), Vec2(0, 0));
+    game.pinch(100);
     EXPECT_FLOAT_EQ(zoom(), 1.08f);
 
     GameVar.COMPLETE_TUTO = true;
     fisher_manager::Instance->isBossMode = true;
+    const Vec2 before = target();
     camera().DragMoveHorizontal(-100);
     game.pinch(100);
-    EXPECT_EQ(target(), Vec2(0, 0));
+    EXPECT_EQ(target(), before);
     EXPECT_FLOAT_EQ(zoom(), 1.08f);
 }
 
@@ -66,6 +68,56 @@ TEST_F(CameraTest, ThePinchKeepsToItsBoundsAndDoesNotReachThroughAWindow) {
     }
     run("back\nwait 0.5\npinch 500");
     EXPECT_FLOAT_EQ(zoom(), 0.7f);
+}
+
+TEST_F(CameraTest, TheWheelAndThePinchKeepTheWorldWhereTheyZoom) {
+    begin();
+    // Points from the top left: the house, the upper left, the sea and the right of the house.
+    const std::pair<std::string, Vec2> zooms[] = {{"wheel 320 300 2", {320, 300}},
+                                                  {"wheel 100 800 -1", {100, 800}},
+                                                  {"pinch 150 500 200", {500, 200}},
+                                                  {"pinch -150 200 600", {200, 600}}};
+    for (const auto& [command, point] : zooms) {
+        camera().MoveToPosition(200, 300, 1);
+        game.wait(1);
+        const Vec2 pointer{point.x, kScreenSize.y - point.y};
+        const Vec2 held = screen_to_world(pointer);
+        run(command);
+        EXPECT_NE(zoom(), 1) << command;
+        EXPECT_LT(distance(screen_to_world(pointer), held), 0.5f) << command;
+        game.wait(1);
+        EXPECT_LT(distance(screen_to_world(pointer), held), 0.5f) << command;
+    }
+
+    // Two fingers of a touch screen, spreading about a point over the factory's door.
+    camera().MoveToPosition(200, 300, 1);
+    game.wait(1);
+    const Vec2 between{460, 380};
+    const Vec2 under = screen_to_world(between);
+    for (int finger : {1, 2})
+        input.feed_touch(finger, TouchPhase::Began, between + Vec2{finger == 1 ? -50.0f : 50.0f, 0});
+    game.frames(1);
+    for (float apart = 60; apart <= 90; apart += 10) {
+        input.feed_touch(1, TouchPhase::Moved, between - Vec2{apart, 0});
+        input.feed_touch(2, TouchPhase::Moved, between + Vec2{apart, 0});
+        game.frames(1);
+    }
+    for (int finger : {1, 2}) input.feed_touch(finger, TouchPhase::Ended, between);
+    game.wait(1);
+    EXPECT_GT(zoom(), 1.05f);
+    EXPECT_LT(distance(screen_to_world(between), under), 0.5f);
+
+    // At the left end of its range the view cannot follow: it slides back in, and the point with it.
+    camera().MoveToPosition(-450, 300, 1);
+    game.wait(1);
+    const Vec2 pointer{500, 480};
+    const Vec2 held = screen_to_world(pointer);
+    run("wheel 500 480 -2");
+    game.wait(1);
+    EXPECT_FLOAT_EQ(zoom(), 0.84f);
+    EXPECT_EQ(target().x, camera().minX);
+    EXPECT_NEAR(screen_to_world(pointer).y, held.y, 0.5f);
+    EXPECT_NEAR(screen_to_world(pointer).x - held.x, 500 / 0.84f - 500, 0.5f);
 }
 
 TEST_F(CameraTest, TheRangeWidensWithTheZoomButAMoveUsesTheOldRange) {

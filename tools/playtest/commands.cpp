@@ -89,6 +89,12 @@ void wheel(Call& call) {
     call.game.frames(2);
 }
 
+// About the middle of the screen, or about a point.
+void pinch(Call& call) {
+    const auto pixels = static_cast<float>(call.number());
+    call.game.pinch(pixels, call.line.empty() ? kScreenSize / 2.0f : call.point());
+}
+
 void talk(Call& call) {
     call.game.engine();
     const auto open = find_all<pop_convers>();
@@ -203,7 +209,7 @@ constexpr Command kCommands[] = {
     {"await", await},
     {"tap", [](Call& call) { call.game.tap(call.point()); }},
     {"drag", drag},
-    {"pinch", [](Call& call) { call.game.pinch(static_cast<float>(call.number())); }},
+    {"pinch", pinch},
     {"wheel", wheel},
     {"back", [](Call& call) { call.game.back(); }},
     {"type", [](Call& call) { call.game.type(call.text()); }},

@@ -150,9 +150,9 @@ void Playtest::drag(Vec2 from, Vec2 to) {
     if (engine_) frames(1);
 }
 
-void Playtest::pinch(float pixels) {
+void Playtest::pinch(float pixels, Vec2 centre) {
     engine();
-    input.feed_pinch(pixels);
+    input.feed_pinch(pixels, centre);
     frames(2);
 }
 

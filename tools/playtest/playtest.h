@@ -50,7 +50,7 @@ public:
 
     void tap(Vec2 point);
     void drag(Vec2 from, Vec2 to);
-    void pinch(float pixels);
+    void pinch(float pixels, Vec2 centre = kScreenSize / 2.0f);
     void back();
     void type(const std::string& text);
     void press(const std::string& target);

@@ -47,7 +47,7 @@ std::string obstacle(const Object& button) {
 std::string obstacle(const Collider& collider) {
     const Vec2 centre = screen_area(collider).centre();
     if (!kScreen.contains(centre)) return "is off screen";
-    if (is_over_interface(centre)) return "is covered by " + interface_hits(centre).front()->name;
+    if (const Object* cover = world_cover(centre)) return "is covered by " + cover->name;
     return collider_at(centre) == &collider ? "" : "is covered by " + collider_at(centre)->object().name;
 }
 

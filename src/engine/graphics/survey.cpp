@@ -30,7 +30,7 @@ void visit(Object& object, Shown shown, std::vector<Shown>& found) {
     shown.alpha *= object.alpha;
     shown.order = object.order.value_or(shown.order);
     shown.depth += object.depth;
-    if (object.blocks_pointer || !object.components().empty()) found.push_back(shown);
+    if (object.blocks_pointer || object.shields_world || !object.components().empty()) found.push_back(shown);
     if (object.clips) {
         shown.clip = shown.clip.clipped(shown.screen_bounds());
         shown.clip_at_rest = shown.clip_at_rest.clipped(shown.bounds_at_rest());
@@ -83,18 +83,46 @@ void draw_stage() {
     }
 }
 
-std::vector<Object*> interface_hits(Vec2 screen_point) {
+namespace {
+
+// Foremost first.
+std::vector<Object*> hits_at(Vec2 screen_point, bool (*counts)(const Shown&)) {
     std::vector<Object*> hits;
     for (const Shown& shown : survey(true)) {
         // Squeezes are left out: a button that gives under the finger must not slip out from under it, and a window
         // that springs open takes taps where it comes to rest.
-        if (shown.object->blocks_pointer && shown.clip_at_rest.contains(screen_point) &&
+        if (counts(shown) && shown.clip_at_rest.contains(screen_point) &&
             shown.bounds_at_rest().contains(screen_point)) {
             hits.push_back(shown.object);
         }
     }
     std::ranges::reverse(hits);
     return hits;
+}
+
+// A plate shields only while it can be seen: a flash waiting in the clear shields nothing.
+bool is_seen_plate(const Shown& shown) {
+    if (!shown.object->shields_world || shown.alpha <= 0) return false;
+    bool has_graphic = false;
+    for (const auto& component : shown.object->components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->is_enabled()) continue;
+        if (graphic->color.a > 0) return true;
+        has_graphic = true;
+    }
+    return !has_graphic;
+}
+
+}  // namespace
+
+std::vector<Object*> interface_hits(Vec2 screen_point) {
+    return hits_at(screen_point, [](const Shown& shown) { return shown.object->blocks_pointer; });
+}
+
+Object* world_cover(Vec2 screen_point) {
+    const std::vector<Object*> hits =
+        hits_at(screen_point, [](const Shown& shown) { return shown.object->blocks_pointer || is_seen_plate(shown); });
+    return hits.empty() ? nullptr : hits.front();
 }
 
 }  // namespace pier

@@ -35,8 +35,11 @@ void draw_stage();
 // The pointer ray cast: the interface objects that block a screen point, foremost first.
 std::vector<Object*> interface_hits(Vec2 screen_point);
 
+// The foremost interface object that keeps a screen point from the world: one that blocks the pointer, or a plate.
+Object* world_cover(Vec2 screen_point);
+
 inline bool is_over_interface(Vec2 screen_point) {
-    return !interface_hits(screen_point).empty();
+    return world_cover(screen_point) != nullptr;
 }
 
 }  // namespace pier

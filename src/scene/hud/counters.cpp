@@ -16,6 +16,7 @@ struct Counter {
 Counter add_counter(Object& row, std::string_view icon_name, Vec2 size, const TextStyle& style, float end_room) {
     const float icon_side = size.y;
     Object& counter = add_box(row, size, "counter");
+    counter.shields_world = true;  // with the icon
     Object& pill = add_row(counter, {size.x - 10, size.y - 6}, {.padding = {icon_side - 10, 0, end_room, 0}});
     wear_skin(pill.pin(kCentre, {5, 0}), "ui_pill");
     Text& amount = add_label(pill, {kFill, 38}, style);

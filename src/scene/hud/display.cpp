@@ -24,6 +24,7 @@ void add_music(UIManager& hub) {
 
 Object& add_notice_dot(Object& parent) {
     Object& dot = add_picture(parent, "ui_dot", {22, 22}).object().pin(kTopRight, {-6, -6});
+    dot.shields_world = true;  // it stands out over the button's corner
     dot.add<IconPulse>().icon = dot;
     dot.set_active(false);
     return dot;

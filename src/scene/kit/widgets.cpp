@@ -26,6 +26,8 @@ Object& add_column(Object& parent, Vec2 size, Flow flow) {
 }
 
 Image& wear_skin(Object& object, std::string_view skin, Color tint) {
+    // A tap on a plate of the interface is meant for the interface, never for the world behind it.
+    object.shields_world = true;
     auto& image = object.add<Image>(skin);
     image.color = tint;
     return image;

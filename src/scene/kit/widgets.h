@@ -15,8 +15,8 @@ Object& add_box(Object& parent, Vec2 size, std::string name = "box");
 Object& add_row(Object& parent, Vec2 size, Flow flow = {});
 Object& add_column(Object& parent, Vec2 size, Flow flow = {});
 
-// Pictures. A skin is stretched over the object itself, behind its children; a picture is fitted into its size;
-// a sprite keeps its drawn size, with its pivot at `position`.
+// Pictures. A skin is stretched over the object itself, behind its children, and keeps taps from the world; a
+// picture is fitted into its size; a sprite keeps its drawn size, with its pivot at `position`.
 Image& wear_skin(Object& object, std::string_view skin, Color tint = kWhite);
 Image& add_picture(Object& parent, std::string_view sprite, Vec2 size);
 Sprite& add_sprite(Object& parent, std::string_view sprite, Vec2 position = {});

@@ -71,7 +71,19 @@ void CameraVerticalDrag::pinch() {
     // Fingers that came down on a window belong to it.
     if (a.began_over_interface || b.began_over_interface) return;
     const float spread = distance(a.position, b.position) - distance(a.position - a.delta, b.position - b.delta);
-    if (std::abs(spread) > kSmallestPinch) tkCam->zoom = clamp(tkCam->zoom + spread * zoomSpeed, minZoom, maxZoom);
+    if (std::abs(spread) > kSmallestPinch) {
+        zoom_about(mix(a.position, b.position, 0.5f), clamp(tkCam->zoom + spread * zoomSpeed, minZoom, maxZoom));
+    }
+}
+
+void CameraVerticalDrag::zoom_about(Vec2 fixed, float zoom) {
+    // The view and its targets move together, so that the glide towards the targets goes on as it was. The ranges
+    // hold the targets in the next frame, and the view then glides after them.
+    const Vec2 shift = fixed / tkCam->zoom - fixed / zoom;
+    tkCam->zoom = zoom;
+    object().position += shift;
+    targetX += shift.x;
+    targetY += shift.y;
 }
 
 void CameraVerticalDrag::MoveToPosition(float x, float y, float zoom) {

@@ -63,6 +63,8 @@ private:
     void tween_zoom(float zoom, float seconds);
     void sound_the_factory();
     void pinch();
+    // Sets the zoom and keeps the world point under the screen point `fixed` where it is.
+    void zoom_about(Vec2 fixed, float zoom);
 
     float originalZoom = 0, originalTargetX = 0, originalTargetY = 0;
     float previousY = 0;
