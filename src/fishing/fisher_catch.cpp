@@ -149,8 +149,7 @@ void fisher_manager::SpawnPearl(float x, float y, int slot) {
     tween_jump(dropped, landing, 200, 1, 0.8f).ease(Ease::OutQuad).on_complete([pickup, sprite = landingSprite] {
         pickup->StartFloating();
         pickup->object().find("img")->get<Sprite>()->set_sprite(sprite);
-        if (!GameVar.isPearlAuto) return;
-        sequence(pickup->object()).unscaled().wait(0.1f).on_complete([pickup] { pickup->AutoCollectImmediately(); });
+        pickup->AwaitCollector();
     });
 }
 

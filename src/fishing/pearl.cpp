@@ -39,6 +39,11 @@ void pearl::StartFloating() {
     tween_field(object(), y, y + 20, 1.5f).ease(Ease::InOutSine).loops(kForever, Loop::Yoyo);
 }
 
+void pearl::AwaitCollector() {
+    if (!GameVar.isPearlAuto) return;
+    sequence(object()).unscaled().wait(0.1f).on_complete([this] { AutoCollectImmediately(); });
+}
+
 void pearl::on_press() {
     if (isCollected) return;
     isPearlTouching = true;

@@ -17,6 +17,8 @@ public:
     int ownerIndex = 0;          // the fisher slot whose amount it pays
 
     void StartFloating();
+    // Called when the pearl has landed: while the collector is on, it comes for the pearl 0.1 s later.
+    void AwaitCollector();
     // The collector's pickup. The tutorial's pearl waits for the player all the same.
     void AutoCollectImmediately();
     // A pearl that is not taken by a touch, or by the collector, pays less.

@@ -129,7 +129,11 @@ TEST_F(Rewards, TheTreasureShipDropsAChestAndTwoPearls) {
     begin_idle();
     Object& ship = *the<see_obj>().bomul_sheep;
     const float lane = ship.position.y;
-    wait_for(ship, 100);
+    // Without the collector, which the game keeps on, a pearl pays in full when pressed and less when left to float.
+    for (int i = 0; i < 70000 && !(ship.is_active() && ship.position.x < 100); ++i) {
+        GameVar.isPearlAuto = false;
+        game.frames(1);
+    }
     run("press pearl_sheep\nexpect PEARL 18\npress bomul_sheep\nexpect JEWEL 5\nwait 0.75\npress OnClickClose\nwait "
         "0.1");
     EXPECT_FALSE(stage().find_named("icon_ruby(Clone)")) << "icons in flight go with their window";
@@ -148,6 +152,20 @@ TEST_F(Rewards, TheTreasureShipDropsAChestAndTwoPearls) {
     fisher_manager::Instance->isBossMode = false;
     game.wait(3);
     EXPECT_FALSE(find_first<bomulbox>() || find_first<pearl>());
+}
+
+TEST_F(Rewards, TheCollectorTakesTheShipsPearlsSoonAfterTheyLandInFull) {
+    begin_idle();
+    ASSERT_TRUE(GameVar.isPearlAuto);
+    Object& ship = *the<see_obj>().bomul_sheep;
+    const gift_sheep& drops = *ship.get<gift_sheep>();
+    for (int i = 0; i < 70000 && !(ship.is_active() && ship.position.x <= drops.triggerXPos); ++i) game.frames(1);
+    const BigInt before = GameVar.PEARL;
+    // The last pearl leaves the ship 0.3 s after the chest, and is down and risen at most 1.3 s later.
+    game.wait(1.8);
+    EXPECT_EQ(GameVar.PEARL - before, 2 * GameVar.GetFisherPearl(0, true));
+    EXPECT_FALSE(find_first<pearl>());
+    EXPECT_TRUE(find_first<bomulbox>()) << "the chest waits for a press";
 }
 
 TEST_F(Rewards, ARewardThatArrivesDuringABonusKeepsTheWindowAndItsOwnBonus) {

@@ -11,9 +11,11 @@ namespace pier {
 namespace {
 
 template <class Pickup>
-void wake(Object& item) {
-    item.get<Pickup>()->set_enabled(true);
-    item.get<Pickup>()->StartFloating();
+Pickup& wake(Object& item) {
+    Pickup& pickup = *item.get<Pickup>();
+    pickup.set_enabled(true);
+    pickup.StartFloating();
+    return pickup;
 }
 
 }  // namespace
@@ -38,7 +40,8 @@ void GiftItem::land() {
 }
 
 void GiftItem::begin_to_float() {
-    if (object().name == "pearl_sheep(Clone)") wake<pearl>(object());
+    // The ship's pearls are the collector's as much as the fishers' are.
+    if (object().name == "pearl_sheep(Clone)") wake<pearl>(object()).AwaitCollector();
     if (object().name == "bomul_sheep(Clone)") wake<bomulbox>(object());
 }
 
