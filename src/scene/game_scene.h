@@ -30,10 +30,11 @@ enum ScreenOrder {
     kHudOrder = 100,
     kPanelOrder = 200,
     kBottomBarOrder = 300,
+    kGuideOrder = 350,  // the tutorial's hand: over the panels and the bar that it points into, under every window
     kWindowOrder = 400,
     kPromptOrder = 500,  // cards and questions that open over a window
     kDialogueOrder = 600,
-    kFlightOrder = 700,  // flying coins, the pointing hand
+    kFlightOrder = 700,  // flying coins
     kTitleOrder = 800,
     kSystemOrder = 900,  // advertisements, the exit dialog
     kToastOrder = 1000,

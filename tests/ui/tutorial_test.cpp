@@ -1,9 +1,12 @@
 // The tutorial must lead to its end whatever the player does on the way.
 #include "ui/story/tutorial.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/game_var.h"
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/survey.h"
 #include "support/game_test.h"
 
 namespace pier {
@@ -99,6 +102,30 @@ TEST_F(Tutorial, ALevelUpBeforeTheHandComesLeavesNoHandOnTheButton) {
     EXPECT_FALSE(hand());
     run("talk");
     EXPECT_EQ(hand()->world_position().x, TutorialManager::Instance->slot_btn_obj->world_position().x);
+}
+
+TEST_F(Tutorial, AWindowOpenedOverTheLessonCoversTheHandUntilItCloses) {
+    // Whether anything of the interface is drawn over the middle of the hand.
+    const auto is_hand_covered = [] {
+        const std::vector<Shown> shown = survey();
+        const auto at = std::ranges::find(shown, hand()->find("ui_hand"), &Shown::object);
+        const Vec2 middle = at->screen_bounds().centre();
+        return std::any_of(std::next(at), shown.end(), [&](const Shown& over) {
+            const Graphic* graphic = over.object->get<Graphic>();
+            return over.on_canvas && graphic && graphic->color.a > 0 && over.alpha > 0 &&
+                   over.screen_bounds().contains(middle);
+        });
+    };
+    for (const int lesson : {TutorialManager::kLevelUp, TutorialManager::kTapSlot}) {
+        play_until(lesson);
+        run("wait 1");
+        ASSERT_TRUE(hand());
+        EXPECT_FALSE(is_hand_covered()) << lesson;
+        run("press pop_env_show\nwait 0.5");
+        EXPECT_TRUE(is_hand_covered()) << lesson;
+        run("press pop_env_x\nwait 0.5");
+        EXPECT_FALSE(is_hand_covered()) << lesson;
+    }
 }
 
 }  // namespace

@@ -9,10 +9,11 @@
 namespace pier {
 namespace {
 
-// The hand hovers 100 above its target, so the fingertip is drawn well below its origin.
+// The hand hovers 100 above its target, so the fingertip is drawn well below its origin. A window that opens over
+// the lesson covers the hand until it closes.
 void build_hand(Object& hand) {
     constexpr Vec2 kFingertip{0, -72};
-    hand.order = kFlightOrder;
+    hand.order = kGuideOrder;
     Object& picture = add_sprite(hand, "ui_hand", kFingertip).object();
     picture.rotation = 180;
     picture.scale = {1.15f, 1.15f};
