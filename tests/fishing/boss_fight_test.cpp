@@ -65,6 +65,12 @@ TEST_F(BossFightTest, TheCrewsLevelAndTheTapsDecideTheTug) {
     }
 }
 
+TEST_F(BossFightTest, ATapUnderTheShadeOfReadyStillCounts) {
+    begin("given FACTORY_1F 1");
+    challenge();
+    run("wait 1.5\nsounds\ntap 320 500\nhear pop");
+}
+
 TEST_F(BossFightTest, NoWindowCanBeOpenedUntilTheFightIsOver) {
     begin("given FACTORY_1F 1");
     challenge();

@@ -97,6 +97,9 @@ void add_ready_go(GameScene& scene, fisher_manager& manager) {
     manager.goUI = add_sprite(layer, "fight_go", {0, 40}).object();
     manager.goUI->set_active(false);
     manager.flashImage = wear_skin(add_box(layer, kScreenSize, "flash"), "white", kWhite.faded(0));
+    // Shades over the whole fight, not plates: the first pulls at "Go!" must reach the rope.
+    manager.screenDim->shields_world = false;
+    manager.flashImage->object().shields_world = false;
 }
 
 void add_tug(Object& frame) {
