@@ -37,7 +37,7 @@ void Input::feed_wheel(Vec2 position, float notches) {
     if (!kScreen.contains(position)) return;
     if (const Object* hit = foremost_hit(position)) {
         if (auto* list = hit->get_above<ScrollList>()) list->scroll_by(-notches * kScrollPerNotch);
-    } else if (!is_over_interface(position)) {
+    } else {
         feed_pinch(notches * kPinchPerNotch, position);
     }
 }
@@ -117,9 +117,8 @@ void Input::press(Touch& touch) {
         grip.list = hit->get_above<ScrollList>();
         if (grip.list) grip.list->hold();
         if (grip.control) grip.control->finger_down(touch.position);
-    } else if (touch.began_over_interface) {
+    } else if (Collider* collider = collider_at(touch.position); collider && !touch.began_over_interface) {
         // A plate keeps the world's things from the finger too.
-    } else if (Collider* collider = collider_at(touch.position)) {
         Roster::send_press(collider->object());
     }
 }
