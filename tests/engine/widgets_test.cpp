@@ -134,7 +134,8 @@ TEST_F(Widgets, TextWrapsShrinksAndOwnsUpWhenItCannotFit) {
     EXPECT_THROW(run("wait 0"), std::runtime_error);
 }
 
-// Japanese breaks between phrases, Korean and English at spaces, and a line that can end with its sentence does.
+// Japanese breaks between phrases, Korean and English at spaces, and a line that can end with its sentence does,
+// unless that takes another line.
 TEST_F(Widgets, LinesBreakWhereAReaderExpects) {
     struct Case {
         const char* text;
@@ -165,6 +166,11 @@ TEST_F(Widgets, LinesBreakWhereAReaderExpects) {
          20,
          26,
          {"Watch to the end for your reward.", "Closing early earns nothing."}},
+        {"Came here for a fishing holiday and started a fish factory instead. He insists that he is still on holiday.",
+         22,
+         13.1f,
+         {"Came here for a fishing", "holiday and started a fish", "factory instead. He insists",
+          "that he is still on holiday."}},
         // A phrase too long for any line breaks inside, but never before a small kana or a long vowel mark.
         {"ショッピングセンター", 30, 3.2f, {"ショッ", "ピング", "セン", "ター"}},
     };

@@ -68,7 +68,7 @@ Chances chances_to_break(const std::vector<Glyph>& glyphs, float room) {
     return {line_breaks(characters)};
 }
 
-Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, float room) {
+Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, float room, bool ends_sentences) {
     Lines broken;
     const auto end_line = [&](std::size_t first, std::size_t end) {
         while (end > first && glyphs[end - 1].character == U' ') --end;
@@ -99,8 +99,8 @@ Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, floa
             wrapped = false;
         } else if (room > 0 && width > room && character != U' ' && i > first) {
             broken.splits_a_word |= last_chance <= first;
-            // A line that can end with its sentence does, unless that leaves it less than half full.
-            const bool at_a_sentence = sentence_end > first && width_of_sentences >= room * kFullestForASentence;
+            const bool at_a_sentence =
+                ends_sentences && sentence_end > first && width_of_sentences >= room * kFullestForASentence;
             const std::size_t next = at_a_sentence ? sentence_end : last_chance > first ? last_chance : i;
             end_line(first, next);
             first = next;
@@ -111,6 +111,16 @@ Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, floa
     }
     end_paragraph(first, glyphs.size(), wrapped);
     return broken;
+}
+
+// A line that can end with its sentence does, unless that leaves it less than half full or takes another line.
+Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, float room) {
+    Lines plain = break_lines(glyphs, chances, room, false);
+    if (plain.lines.size() == 1) return plain;
+    Lines by_sentences = break_lines(glyphs, chances, room, true);
+    const bool no_worse =
+        by_sentences.lines.size() <= plain.lines.size() && (!by_sentences.leaves_an_orphan || plain.leaves_an_orphan);
+    return no_worse ? by_sentences : plain;
 }
 
 float height_of(const Lines& broken, const TextStyle& style, float size) {
