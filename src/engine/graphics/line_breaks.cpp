@@ -11,6 +11,13 @@ namespace {
 
 constexpr std::u32string_view kSentenceEnds = U"。！？.!?";
 
+// What a Japanese phrase may end with, before one that begins with a hiragana: a particle, a mark or a space.
+constexpr std::u32string_view kPhraseEnds = U"をにがはでとのもへやかねよ、。！？」』）!?) ";
+
+bool is_hiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309F;
+}
+
 bool is_hangul(char32_t c) {
     return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
@@ -64,6 +71,13 @@ std::vector<LineBreak> line_breaks(std::u32string_view characters) {
         }
     };
     mark(breakers().phrases(), LineBreak::Between);
+    // The dictionary cuts some verbs before their endings (見|つけま|しょう, 釣っ|ちゃった): a phrase does not begin
+    // with a hiragana unless the one before ends with a particle.
+    for (std::size_t i = 1; i < characters.size(); ++i) {
+        if (is_hiragana(characters[i]) && kPhraseEnds.find(characters[i - 1]) == kPhraseEnds.npos) {
+            breaks[i] = LineBreak::Never;
+        }
+    }
     mark(breakers().characters(), LineBreak::InsidePhrase);
     for (std::size_t i = 1; i < characters.size(); ++i) {
         std::size_t last = i - 1;
