@@ -18,6 +18,18 @@ bool is_hiragana(char32_t c) {
     return c >= 0x3041 && c <= 0x309F;
 }
 
+bool is_kanji(char32_t c) {
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == U'々';
+}
+
+// The dictionary cuts some verbs before their endings (見|つけま|しょう, 釣っ|ちゃった) and some words before a
+// suffix (取引|先): a phrase begins neither with a hiragana, unless the one before ends with a particle, nor
+// inside a run of kanji.
+bool is_a_false_phrase_start(char32_t before, char32_t after) {
+    return (is_hiragana(after) && kPhraseEnds.find(before) == kPhraseEnds.npos) ||
+           (is_kanji(before) && is_kanji(after));
+}
+
 bool is_hangul(char32_t c) {
     return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
@@ -71,12 +83,8 @@ std::vector<LineBreak> line_breaks(std::u32string_view characters) {
         }
     };
     mark(breakers().phrases(), LineBreak::Between);
-    // The dictionary cuts some verbs before their endings (見|つけま|しょう, 釣っ|ちゃった): a phrase does not begin
-    // with a hiragana unless the one before ends with a particle.
     for (std::size_t i = 1; i < characters.size(); ++i) {
-        if (is_hiragana(characters[i]) && kPhraseEnds.find(characters[i - 1]) == kPhraseEnds.npos) {
-            breaks[i] = LineBreak::Never;
-        }
+        if (is_a_false_phrase_start(characters[i - 1], characters[i])) breaks[i] = LineBreak::Never;
     }
     mark(breakers().characters(), LineBreak::InsidePhrase);
     for (std::size_t i = 1; i < characters.size(); ++i) {
