@@ -21,7 +21,7 @@ struct FontFile {
 constexpr FontFile kFontFiles[] = {{"NanumSquareRoundB.ttf", 0.015f},
                                    {"NanumBarunGothicBold.ttf", 0.008f},
                                    {"MTLmr3m.ttf", 0.013f},
-                                   {"DejaVuSans-Bold.ttf", 0.004f}};
+                                   {"DejaVuSans-Bold.ttf", 0}};
 constexpr int kKoreanFirst[] = {0, 1, 2, 3};
 constexpr int kJapaneseFirst[] = {2, 0, 1, 3};
 
