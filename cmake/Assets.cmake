@@ -24,9 +24,9 @@ foreach(file IN LISTS copied)
     list(APPEND asset_files ${assets_out}/${file})
 endforeach()
 
-foreach(font NanumSquareRoundB.ttf NanumBarunGothicBold.ttf MTLmr3m.ttf)
+foreach(font NanumSquareRoundB.ttf NanumBarunGothicBold.ttf MTLmr3m.ttf DejaVuSans-Bold.ttf)
     find_file(path_of_${font} ${font} REQUIRED
-              PATHS /usr/share/fonts/truetype PATH_SUFFIXES nanum motoya-l-maruberi)
+              PATHS /usr/share/fonts/truetype PATH_SUFFIXES nanum motoya-l-maruberi dejavu)
     configure_file(${path_of_${font}} ${assets_out}/fonts/${font} COPYONLY)
 endforeach()
 

@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config ccache mold python3 librsvg2-bin
     libsdl2-dev libsdl2-ttf-dev libpng-dev libopenal-dev libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev
-    libboost-dev libmd-dev libfmt-dev libspdlog-dev libglm-dev libutfcpp-dev libtomlplusplus-dev
+    libboost-dev libicu-dev libmd-dev libfmt-dev libspdlog-dev libglm-dev libutfcpp-dev libtomlplusplus-dev
     libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
-    fonts-nanum fonts-motoya-l-maruberi libgl1 libgl1-mesa-dri ca-certificates xdg-utils
+    fonts-nanum fonts-motoya-l-maruberi fonts-dejavu-core libgl1 libgl1-mesa-dri ca-certificates xdg-utils
 )
 if [[ ${1:-} == --tests ]]; then
     packages+=(xvfb xauth xdotool x11-utils sqlite3 clang-format openssl desktop-file-utils appstream)

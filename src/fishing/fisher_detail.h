@@ -107,6 +107,8 @@ private:
     bool is_timer_full() const { return timer() >= GameVar.man_detail_skill_max_time; }
     // Whole seconds until the timer is full.
     int seconds_left() const;
+    // The panel's toasts stand over the timer they speak of, clear of the rank title where toasts usually stand.
+    const Object* toast_spot() const;
     void show_skills();
     void show_gear();
     void apply_level_to_catch();

@@ -40,22 +40,27 @@ const std::array<const char*, kTopProficiency> pop_man_detail::levelNames{
     "상급자", "강태공",      "전문가", "바다의 지배자", "낚시의 신",
 };
 
+const Object* pop_man_detail::toast_spot() const {
+    return gage_img ? &gage_img->object() : nullptr;
+}
+
 void pop_man_detail::OnClickUpgrade() {
     if (!is_slot(currentIndex)) return log_error("index 오류: " + std::to_string(currentIndex));
-    if (level() == kTopProficiency) return refuse("이미 최고 단계입니다");
+    if (level() == kTopProficiency) return refuse("이미 최고 단계입니다", toast_spot());
     if (!is_timer_full()) {
         play("button_up");
         return toast(tr("업그레이드 가능까지") + " " + std::to_string(seconds_left() / 60) + tr("분") + " " +
-                     std::to_string(seconds_left() % 60) + tr("초 남았습니다"));
+                         std::to_string(seconds_left() % 60) + tr("초 남았습니다"),
+                     toast_spot());
     }
     const int price = upgradeCosts[currentIndex][level() - 1];
-    if (GameVar.PEARL < price) return refuse("진주가 부족합니다");
+    if (GameVar.PEARL < price) return refuse("진주가 부족합니다", toast_spot());
 
     const int reached = level() + 1;
     if (kHatByLevel[reached] == 0) play("success");
     GameVar.PEARL -= price;
     aUIManager->SetPearl();
-    toast(tr("숙련도가 증가했습니다"));
+    toast(tr("숙련도가 증가했습니다"), toast_spot());
     start_routine(PlaySpriteAnim(effect));
 
     GameVar.Fisher_Detail_Lv[currentIndex] = reached;
@@ -101,7 +106,7 @@ Routine pop_man_detail::PlaySpriteAnim(Handle<Image> targetImage) {
 }
 
 void pop_man_detail::OnClickSkip_part() {
-    if (is_timer_full()) return refuse("이미 완료되었습니다");
+    if (is_timer_full()) return refuse("이미 완료되었습니다", toast_spot());
     adsManager->onRewardComplete = [panel = Handle(*this)](AdsType type) {
         if (panel) panel->OnSkipReward(type);
     };
@@ -113,13 +118,13 @@ void pop_man_detail::OnSkipReward(AdsType type) {
     timer() = std::min(timer() + skipTime, GameVar.man_detail_skill_max_time);
     UpdateGage();
     play("success");
-    toast(tr("단축 완료"));
+    toast(tr("단축 완료"), toast_spot());
     adsManager->onRewardComplete = nullptr;
 }
 
 void pop_man_detail::OnClickSkip_max() {
-    if (is_timer_full()) return refuse("이미 완료되었습니다");
-    if (GameVar.JEWEL < finish_price) return refuse("루비가 부족합니다");
+    if (is_timer_full()) return refuse("이미 완료되었습니다", toast_spot());
+    if (GameVar.JEWEL < finish_price) return refuse("루비가 부족합니다", toast_spot());
     play("success");
     GameVar.JEWEL -= finish_price;
     aUIManager->SetJewel();

@@ -4,6 +4,7 @@
 #include "engine/graphics/survey.h"
 #include "engine/input.h"
 #include "engine/physics.h"
+#include "engine/unicode.h"
 #include "engine/widgets/input_field.h"
 #include "support/game_test.h"
 
@@ -94,15 +95,31 @@ TEST_F(Widgets, ARowSharesOutWhatItsFixedChildrenLeave) {
     EXPECT_EQ(one.size().x, 310);
 }
 
+// The text's lines, as they are set.
+std::vector<std::string> lines_of(const Typeset& set) {
+    std::vector<std::string> lines;
+    std::optional<float> baseline;
+    for (const Glyph& glyph : set.glyphs) {
+        if (glyph.character == U'\n') continue;
+        // A space where a line breaks stands on neither line.
+        if (glyph.character == U' ' && glyph.pen == Vec2{}) continue;
+        if (glyph.pen.y != baseline) lines.emplace_back();
+        baseline = glyph.pen.y;
+        lines.back() += encode_utf8(std::u32string(1, glyph.character));
+    }
+    for (std::string& line : lines) line = trimmed(line);
+    return lines;
+}
+
 TEST_F(Widgets, TextWrapsShrinksAndOwnsUpWhenItCannotFit) {
     const auto set = [](const char* text, Vec2 box) { return typeset(text, centred(30), box); };
-    const Typeset japanese = set("あいうえ。かき", {125, 100});
-    EXPECT_EQ(japanese.size, 30);
-    EXPECT_LT(japanese.glyphs[3].pen.y, japanese.glyphs[2].pen.y) << "a full stop may not open a line";
-    const Typeset orphan = set("あいうえお", {125, 100});
+    const Typeset orphan = set("Sea bass a", {145, 100});
     EXPECT_LT(orphan.size, 30);
-    EXPECT_EQ(orphan.glyphs[4].pen.y, orphan.glyphs[0].pen.y) << "a last character is not left alone on its line";
-    EXPECT_EQ(set("あい", {40, 100}).size, 30) << "nor shrunk for far beyond what takes it back";
+    EXPECT_EQ(lines_of(orphan), (std::vector<std::string>{"Sea bass a"})) << "a last letter is not left alone";
+    const Typeset kept = set("Tuna a", {60, 100});
+    EXPECT_EQ(lines_of(kept), (std::vector<std::string>{"Tuna", "a"}))
+        << "nor shrunk for far beyond what takes it back";
+    EXPECT_GT(kept.size, 24);
 
     const Typeset word = set("Unbreakable", {120, 200});
     EXPECT_TRUE(word.fits && word.size < 30 && word.bounds.size().x <= 120);
@@ -115,6 +132,59 @@ TEST_F(Widgets, TextWrapsShrinksAndOwnsUpWhenItCannotFit) {
 
     add_label(canvas, {60, 20}, centred(30)).set_text("far too many words for it");
     EXPECT_THROW(run("wait 0"), std::runtime_error);
+}
+
+// Japanese breaks between phrases, Korean and English at spaces, and a line that can end with its sentence does,
+// unless that takes another line.
+TEST_F(Widgets, LinesBreakWhereAReaderExpects) {
+    struct Case {
+        const char* text;
+        float size;
+        float width;  // in letters of that size
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"1階・小型魚工場の取引先を確保しよう！", 24, 14.3f, {"1階・小型魚工場の取引先を", "確保しよう！"}},
+        {"休暇で釣りに来たはずが、魚工場を始めてしまった男。休暇はまだ続いていると言い張る。",
+         22,
+         13.4f,
+         {"休暇で釣りに来たはずが、", "魚工場を始めてしまった男。", "休暇はまだ続いていると", "言い張る。"}},
+        {"納品テストに合格すると、取引先の船が箱を買いに来ます。",
+         20,
+         15.4f,
+         {"納品テストに合格すると、", "取引先の船が箱を買いに来ます。"}},
+        {"頭の光で獲物をおびき寄せ、近づいたとたんに丸のみする。",
+         22,
+         22.5f,
+         {"頭の光で獲物をおびき寄せ、近づいたとたんに", "丸のみする。"}},
+        {"釣り人のレベルを上げると稼ぎが増えます", 22, 16.6f, {"釣り人のレベルを上げると稼ぎが", "増えます"}},
+        {"工場のすべての階に取引先を見つけましょう", 22, 17.5f, {"工場のすべての階に取引先を", "見つけましょう"}},
+        {"地球を釣っちゃった？", 20, 9.5f, {"地球を", "釣っちゃった？"}},
+        {"最後まで見ると報酬がもらえます。途中で閉じるともらえません",
+         20,
+         26,
+         {"最後まで見ると報酬がもらえます。", "途中で閉じるともらえません"}},
+        {"끝까지 보면 보상을 받습니다. 먼저 닫으면 받을 수 없습니다",
+         20,
+         15,
+         {"끝까지 보면 보상을 받습니다.", "먼저 닫으면 받을 수 없습니다"}},
+        {"Watch to the end for your reward. Closing early earns nothing.",
+         20,
+         26,
+         {"Watch to the end for your reward.", "Closing early earns nothing."}},
+        {"Came here for a fishing holiday and started a fish factory instead. He insists that he is still on holiday.",
+         22,
+         13.1f,
+         {"Came here for a fishing", "holiday and started a fish", "factory instead. He insists",
+          "that he is still on holiday."}},
+        // A phrase too long for any line breaks inside, but never before a small kana or a long vowel mark.
+        {"ショッピングセンター", 30, 3.2f, {"ショッ", "ピング", "セン", "ター"}},
+    };
+    for (const Case& c : cases) {
+        const Typeset set = typeset(c.text, flush_left(c.size), {c.width * c.size, 0});
+        EXPECT_EQ(lines_of(set), c.lines) << c.text;
+    }
+    EXPECT_TRUE(take_defects().empty());
 }
 
 TEST_F(Widgets, AFieldTakesWholeCharactersAndNoControls) {

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "core/fx/effect_manager.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "engine/roster.h"
@@ -28,6 +29,26 @@ TEST_F(FisherDetailTest, TheTimerIsTestedBeforeThePearls) {
     run("expect Fisher_Detail_Lv0 1\nsee 2:07\npress OnClickUpgrade\nwait 0.2\nsee Upgrade available in 2m 7s");
     GameVar.upgradeTimers[0] = 5400;
     run("press OnClickUpgrade\nwait 0.2\nsee Not Enough Pearls\nexpect Fisher_Detail_Lv0 1\nexpect PEARL 9");
+}
+
+TEST_F(FisherDetailTest, ItsToastsLeaveTheRankTitleInSight) {
+    const auto area = [](const Object& object, const Rect& rect) { return object.to_world().bounds_of(rect); };
+    for (const std::string language : {"Korean", "English", "Japanese"}) {
+        open("given lan " + language + "\ngiven PEARL 9\ngiven upgradeTimers0 100");
+        Text& title = *panel().title_txt;
+        const Rect title_area = area(title.object(), title.typeset().bounds);
+        for (const float timer : {100.0f, 5400.0f}) {
+            GameVar.upgradeTimers[0] = timer;
+            run("press OnClickUpgrade\nwait 0.3");
+            const std::vector<CtrMomentMessagePop*> toasts = find_all<CtrMomentMessagePop>();
+            ASSERT_EQ(toasts.size(), 1u) << language;
+            const Object& plate = *toasts.front()->object().find("plate");
+            EXPECT_FALSE(area(plate, plate.rect()).overlaps(title_area)) << language << " " << timer;
+            EXPECT_TRUE(kScreen.contains(area(plate, plate.rect()).centre()));
+            run("wait 3");
+        }
+        run("kill");
+    }
 }
 
 TEST_F(FisherDetailTest, NineLevelsBringFourHatsAndAFasterGauge) {

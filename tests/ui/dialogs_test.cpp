@@ -87,6 +87,25 @@ TEST_F(Dialogs, ANameIsTrimmedLimitedAndNeverReadAsMarkup) {
     EXPECT_FALSE(entry.object().is_active());
 }
 
+TEST_F(Dialogs, EveryLetterThatAPlayerMayTypeIsDrawnAndOneThatNoFontHasIsADefect) {
+    auto& entry = the<ComName>();
+    entry.object().set_active(true);
+    entry.set_sort("ganpan");
+    const auto retype = [&](const std::string& name) {
+        while (!entry.input_field->text().empty()) entry.input_field->edit(EditKey::Backspace);
+        run("type " + name + "\nwait 0");
+    };
+    for (const char* name : {"Café", "Straße", "Œuvre", "łódź", "Ψάρια", "Рыбалка", "Ğüçlü Şef", "진주 パール"}) {
+        EXPECT_NO_THROW(retype(name)) << name;
+    }
+    run("press NameEditClick");
+    EXPECT_EQ(GameVar.ganpan_name, "진주 パール");
+
+    entry.object().set_active(true);
+    EXPECT_THROW(retype("Caf\uE000"), std::runtime_error) << "a private-use character";
+    EXPECT_THROW(retype("\U0001FFFE"), std::runtime_error) << "an unassigned one";
+}
+
 TEST_F(Dialogs, TheDoorShutsInTheMiddleAndOpensAgain) {
     auto& door = the<screen_move>();
     for (int run = 0; run < 2; ++run) {

@@ -18,13 +18,20 @@ void Effect_manager::PlayEffect(EffectType type, Vec2 position, std::string_view
         case EffectType::WaterSplash: return play_splash(smallSplashPool, position);
         case EffectType::WaterSplash_1: return play_splash(bigSplashPool, position);
         case EffectType::WaterSplash_2: return play_splash(superSplashPool, position);
-        case EffectType::UIMessage: {
-            Object& copy = spawn(UIMessage_pref, uiCanvasTransform);
-            copy.position += position;
-            copy.get<CtrMomentMessagePop>()->SetText(message);
-            copy.destroy_after(2.5f);
-        }
+        case EffectType::UIMessage: play_message(message).position += position;
     }
+}
+
+void Effect_manager::PlayMessageOver(const Object& anchor, std::string_view message) {
+    Object& copy = play_message(message);
+    copy.set_world_position({copy.world_position().x, anchor.world_position().y});
+}
+
+Object& Effect_manager::play_message(std::string_view message) {
+    Object& copy = spawn(UIMessage_pref, uiCanvasTransform);
+    copy.get<CtrMomentMessagePop>()->SetText(message);
+    copy.destroy_after(2.5f);
+    return copy;
 }
 
 void Effect_manager::play_splash(Pool& pool, Vec2 position) {

@@ -19,12 +19,15 @@ public:
 
     // A splash at a point of the world, or a toast that far from where its template stands.
     void PlayEffect(EffectType type, Vec2 position, std::string_view message = {});
+    // A toast at the height of something on the screen, which it covers instead of what it would hide.
+    void PlayMessageOver(const Object& anchor, std::string_view message);
 
 private:
     void on_create() override;
     void on_start() override;
 
     void play_splash(Pool& pool, Vec2 position);
+    Object& play_message(std::string_view message);
     Object& GetSplash(Pool& pool, Vec2 pos);
     Routine ReturnAfterPlay(Handle<Object> obj, Pool* pool, float time);
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <tuple>
 
 #include "engine/defects.h"
+#include "engine/graphics/line_breaks.h"
 #include "engine/services/renderer.h"
 #include "engine/services/services.h"
 #include "engine/unicode.h"
@@ -15,6 +17,8 @@ namespace {
 
 // Where the baseline lies below the middle of a line, as a share of the font size.
 constexpr float kBaselineDrop = 0.35f;
+// How full a line that ends with a sentence must be, rather than carry on into the next one.
+constexpr float kFullestForASentence = 0.5f;
 
 struct Line {
     std::size_t first;
@@ -40,21 +44,31 @@ std::optional<Color> parse_color(std::string_view name) {
     return Color::hex(rgb);
 }
 
-bool is_japanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+// Where each line may begin, and whether it may begin inside a Japanese phrase.
+struct Chances {
+    std::vector<LineBreak> at;  // empty when no paragraph is wider than the box
+    bool inside_phrases = false;
+
+    bool allow(std::size_t i) const {
+        return i < at.size() && (at[i] >= LineBreak::Between || (inside_phrases && at[i] == LineBreak::InsidePhrase));
+    }
+    bool ends_a_sentence(std::size_t i) const { return i < at.size() && at[i] == LineBreak::AfterSentence; }
+};
+
+// Finding the breaks takes a dictionary; a text that never wraps needs none.
+Chances chances_to_break(const std::vector<Glyph>& glyphs, float room) {
+    float width = 0, widest = 0;
+    for (const Glyph& glyph : glyphs) {
+        width = glyph.character == U'\n' ? 0 : width + glyph.advance;
+        widest = std::max(widest, width);
+    }
+    if (room <= 0 || widest <= room) return {};
+    std::u32string characters;
+    for (const Glyph& glyph : glyphs) characters += glyph.character;
+    return {line_breaks(characters)};
 }
 
-// Korean and English break at spaces; Japanese anywhere but before closing marks and after opening ones.
-bool may_break_between(char32_t before, char32_t after) {
-    constexpr std::u32string_view kNeverFirst =
-        U"、。，．・：；？！ー…～〜）」』】％%!?.,)ぁぃぅぇぉっゃゅょァィゥェォッャュョ々";
-    constexpr std::u32string_view kNeverLast = U"（「『【(";
-    if (before == U' ') return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-    return is_japanese(before) || is_japanese(after);
-}
-
-Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
+Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, float room, bool ends_sentences) {
     Lines broken;
     const auto end_line = [&](std::size_t first, std::size_t end) {
         while (end > first && glyphs[end - 1].character == U' ') --end;
@@ -69,11 +83,14 @@ Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
     };
     std::size_t first = 0;
     std::size_t last_chance = 0;
+    std::size_t sentence_end = 0;
     float width = 0;
+    float width_of_sentences = 0;
     bool wrapped = false;
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const char32_t character = glyphs[i].character;
-        if (i > first && may_break_between(glyphs[i - 1].character, character)) last_chance = i;
+        if (i > first && chances.allow(i)) last_chance = i;
+        if (i > first && chances.ends_a_sentence(i)) std::tie(sentence_end, width_of_sentences) = std::pair(i, width);
         width += glyphs[i].advance;
         if (character == U'\n') {
             end_paragraph(first, i, wrapped);
@@ -82,7 +99,9 @@ Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
             wrapped = false;
         } else if (room > 0 && width > room && character != U' ' && i > first) {
             broken.splits_a_word |= last_chance <= first;
-            const std::size_t next = last_chance > first ? last_chance : i;
+            const bool at_a_sentence =
+                ends_sentences && sentence_end > first && width_of_sentences >= room * kFullestForASentence;
+            const std::size_t next = at_a_sentence ? sentence_end : last_chance > first ? last_chance : i;
             end_line(first, next);
             first = next;
             i = next - 1;
@@ -94,6 +113,16 @@ Lines break_lines(const std::vector<Glyph>& glyphs, float room) {
     return broken;
 }
 
+// A line that can end with its sentence does, unless that leaves it less than half full or takes another line.
+Lines break_lines(const std::vector<Glyph>& glyphs, const Chances& chances, float room) {
+    Lines plain = break_lines(glyphs, chances, room, false);
+    if (plain.lines.size() == 1) return plain;
+    Lines by_sentences = break_lines(glyphs, chances, room, true);
+    const bool no_worse =
+        by_sentences.lines.size() <= plain.lines.size() && (!by_sentences.leaves_an_orphan || plain.leaves_an_orphan);
+    return no_worse ? by_sentences : plain;
+}
+
 float height_of(const Lines& broken, const TextStyle& style, float size) {
     return size * (1 + style.line_height * static_cast<float>(broken.lines.size() - 1));
 }
@@ -103,11 +132,13 @@ float aligned(Align align, float extent, float room) {
     return align == Align::Start ? -room / 2 : align == Align::Centre ? -extent / 2 : room / 2 - extent;
 }
 
-void measure(std::vector<Glyph>& glyphs, bool reports_missing) {
+// A character that no font has, typed by the player or not, shows as a question mark and is a defect: the fonts
+// are meant to cover every letter that a player can type.
+void measure(std::vector<Glyph>& glyphs) {
     for (Glyph& glyph : glyphs) {
         if (glyph.character == U'\n') continue;
         if (!services.renderer->glyph_advance(glyph.character)) {
-            if (reports_missing) report_defect(fmt::format("missing glyph U+{:04X}", std::uint32_t{glyph.character}));
+            report_defect(fmt::format("missing glyph U+{:04X}", std::uint32_t{glyph.character}));
             glyph.character = U'?';
         }
         glyph.advance = services.renderer->glyph_advance(glyph.character).value_or(0);
@@ -142,23 +173,31 @@ std::vector<Glyph> read_glyphs(std::string_view text, bool markup) {
 
 Typeset typeset(std::string_view text, const TextStyle& style, Vec2 box) {
     Typeset set{read_glyphs(text, style.markup), style.size};
-    // What the player types is not the game's content: a character that no font has is no defect there.
-    measure(set.glyphs, style.markup);
+    measure(set.glyphs);
 
     const auto fits = [&](const Lines& broken, float size) {
         return !broken.splits_a_word && (box.y <= 0 || height_of(broken, style, size) <= box.y + 0.01f);
     };
+    Chances chances = chances_to_break(set.glyphs, box.x / style.size);
     Lines broken;
-    for (;; set.size = std::max(set.size - 1, style.smallest_size)) {
-        broken = break_lines(set.glyphs, box.x / set.size);
-        set.fits = fits(broken, set.size);
-        if (set.fits || set.size <= style.smallest_size) break;
+    const auto shrink = [&] {
+        for (set.size = style.size;; set.size = std::max(set.size - 1, style.smallest_size)) {
+            broken = break_lines(set.glyphs, chances, box.x / set.size);
+            set.fits = fits(broken, set.size);
+            if (set.fits || set.size <= style.smallest_size) break;
+        }
+    };
+    shrink();
+    // A Japanese phrase that no line can hold, even at the smallest size, breaks where the strict rules allow.
+    if (!set.fits && std::ranges::count(chances.at, LineBreak::InsidePhrase) > 0) {
+        chances.inside_phrases = true;
+        shrink();
     }
     // A last character alone on its line looks like a mistake: a slightly smaller size may take it back.
     constexpr float kMostShrinkForAnOrphan = 0.8f;
     const float smallest_without = std::max(style.smallest_size, set.size * kMostShrinkForAnOrphan);
     for (float size = set.size - 1; set.fits && broken.leaves_an_orphan && size >= smallest_without; --size) {
-        Lines tried = break_lines(set.glyphs, box.x / size);
+        Lines tried = break_lines(set.glyphs, chances, box.x / size);
         if (fits(tried, size) && !tried.leaves_an_orphan) {
             broken = std::move(tried);
             set.size = size;

@@ -16,11 +16,14 @@ struct FontFile {
     const char* name;
     float extra_weight;  // as a share of the size: the letters should be as chunky as the drawings
 };
-// The rounded Korean face lacks the rarer syllables, which the second supplies. The third is Japanese.
-constexpr FontFile kFontFiles[] = {
-    {"NanumSquareRoundB.ttf", 0.015f}, {"NanumBarunGothicBold.ttf", 0.008f}, {"MTLmr3m.ttf", 0.013f}};
-constexpr int kKoreanFirst[] = {0, 1, 2};
-constexpr int kJapaneseFirst[] = {2, 0, 1};
+// The rounded Korean face lacks the rarer syllables, which the second supplies. The third is Japanese. The last
+// has the accented Latin, Greek and Cyrillic letters that a player may type into a name.
+constexpr FontFile kFontFiles[] = {{"NanumSquareRoundB.ttf", 0.015f},
+                                   {"NanumBarunGothicBold.ttf", 0.008f},
+                                   {"MTLmr3m.ttf", 0.013f},
+                                   {"DejaVuSans-Bold.ttf", 0}};
+constexpr int kKoreanFirst[] = {0, 1, 2, 3};
+constexpr int kJapaneseFirst[] = {2, 0, 1, 3};
 
 bool is_kana_or_kanji(char32_t c) {
     return (c >= 0x3001 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);

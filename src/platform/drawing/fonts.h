@@ -1,4 +1,4 @@
-// The game's three fonts as one: each character comes from the first that has it.
+// The game's four fonts as one: each character comes from the first that has it.
 #pragma once
 
 #include <filesystem>

@@ -34,7 +34,8 @@ HouseAdCard& add_card_screen(GameScene& scene) {
     Object& timer = add_row(screen, {460, 48}, {.gap = 14});
     card.progress = add_gauge(timer, {kFill, 28});
     card.countdown = add_label(timer, {44, kFill}, outlined(36));
-    add_caption(screen, "끝까지 보면 보상을 받습니다. 먼저 닫으면 받을 수 없습니다", {kFill, 56}, centred(20, kPaper));
+    // Kept off the screen's edges: a notice too long for the line breaks after its first sentence.
+    add_caption(screen, "끝까지 보면 보상을 받습니다. 먼저 닫으면 받을 수 없습니다", {540, 56}, centred(20, kPaper));
     return card;
 }
 
