@@ -3,6 +3,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/options.h"
+#include "core/save_table.h"
 #include "core/settings_file.h"
 #include "core/title.h"
 #include "engine/random.h"
@@ -47,7 +48,8 @@ void run_game(const Options& options) {
     const std::filesystem::path assets = asset_dir();
     settings = load_settings(options.settings_file.value_or(assets / "settings.toml"));
 
-    SqliteStore store(options.save_dir ? std::filesystem::path(*options.save_dir) : default_save_dir());
+    SqliteStore store(options.save_dir ? std::filesystem::path(*options.save_dir) : default_save_dir(),
+                      judge_saved_game);
     GameWindow window(assets);
     OpenAlAudio audio(assets / "audio");
     CurlNetwork network;

@@ -33,6 +33,12 @@ std::string digest(std::string_view type, int key_index, std::string_view value)
         fmt::format("{}_{}_{}_{}", type, IntegrityStore::privateKey, IntegrityStore::keys[key_index], value));
 }
 
+bool matches(const KeyValueStore& store, std::string_view key, std::string_view type, std::string_view value) {
+    const int index = store.get_int(index_entry(key));
+    if (index < 0 || index >= kKeyCount) return false;
+    return store.get_string(digest_entry(key)) == digest(type, index, value);
+}
+
 }  // namespace
 
 void IntegrityStore::set_keys_from_settings() {
@@ -97,10 +103,14 @@ void IntegrityStore::SaveEncryption(std::string_view key, std::string_view type,
 }
 
 bool IntegrityStore::CheckEncryption(std::string_view key, std::string_view type, std::string_view value) {
-    if (GameVar.TEST) return true;
-    const int index = services.store->get_int(index_entry(key));
-    if (index < 0 || index >= kKeyCount) return false;
-    return services.store->get_string(digest_entry(key)) == digest(type, index, value);
+    return GameVar.TEST || matches(*services.store, key, type, value);
+}
+
+bool IntegrityStore::IsSigned(const KeyValueStore& store, std::string_view key, std::string_view type) {
+    if (!store.has(key)) return false;
+    if (type == "int") return matches(store, key, type, std::to_string(store.get_int(key)));
+    if (type == "float") return matches(store, key, type, float_text(store.get_float(key)));
+    return matches(store, key, type, store.get_string(key));
 }
 
 }  // namespace pier

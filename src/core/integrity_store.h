@@ -7,6 +7,8 @@
 
 namespace pier {
 
+class KeyValueStore;
+
 // Beside each entry K stand "K_encryption_check", a keyed digest of the value, and "K_used_key", the index of the
 // check key. A value that does not match them reads as the caller's default. This discourages edits; it hides nothing.
 struct IntegrityStore {
@@ -33,6 +35,10 @@ struct IntegrityStore {
     static std::string Md5(std::string_view text);
     static void SaveEncryption(std::string_view key, std::string_view type, std::string_view value);
     static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);
+
+    // Whether `store` holds an entry under `key` that this game signed as a value of `type` ("int", "float" or
+    // "string"). Looks at `store` alone, so that a save can be judged before it is used.
+    static bool IsSigned(const KeyValueStore& store, std::string_view key, std::string_view type);
 };
 
 }  // namespace pier

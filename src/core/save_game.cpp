@@ -18,6 +18,12 @@ using Range = SaveEntry::Range;
 // No name, card text or amount of money comes near this many bytes.
 constexpr std::size_t kLongestText = 1024;
 
+// The game writes the whole table in one transaction, so in a save of its own every entry passes its check. A value or
+// two edited by hand fall back one by one; a disk, a copying tool or a sync gone wrong spoil rows by the dozen. More
+// than eight failing or missing entries of the 369 is damage: an edit of the purse and a few levels stays under it,
+// while a damaged file that keeps so much of the table whole is hardly to be met.
+constexpr int kMostFailingEntries = 8;
+
 void write(std::string_view key, bool value) {
     GameState::setBool(key, value);
 }
@@ -68,6 +74,14 @@ void read(const std::vector<SaveEntry>& table, const std::vector<SaveEntry>& def
             [&]<typename T>(T* field) { *field = read(entry.key, *std::get<T*>(defaults[i].field), entry.range); },
             entry.field);
     }
+}
+
+std::string_view type_word(const SaveEntry& entry) {
+    if (std::holds_alternative<float*>(entry.field)) return "float";
+    if (std::holds_alternative<std::string*>(entry.field) || std::holds_alternative<BigInt*>(entry.field)) {
+        return "string";
+    }
+    return "int";
 }
 
 template <typename T>
@@ -147,6 +161,29 @@ void GameState::Load() {
                                                    .runtimeTitle = saved.title,
                                                    .runtimeDesc = saved.desc};
     }
+}
+
+SaveVerdict judge_saved_game(const KeyValueStore& store) {
+    IntegrityStore::set_keys_from_settings();
+    GameState scratch;
+    int failing = 0;
+    int passing = 0;
+    for (const SaveEntry& entry : save_table(scratch)) {
+        ++(IntegrityStore::IsSigned(store, entry.key, type_word(entry)) ? passing : failing);
+    }
+
+    const auto number = [&](std::string_view key) {
+        return IntegrityStore::IsSigned(store, key, "int") ? std::clamp(store.get_int(key), 0, 100) : 0;
+    };
+    const auto flag = [&](std::string_view key) { return number(key) == 1 ? 1 : 0; };
+    const BigInt coins = IntegrityStore::IsSigned(store, "COIN", "string")
+                             ? BigInt::parse(store.get_string("COIN")).value_or(BigInt(0))
+                             : BigInt(0);
+    return {.damaged = passing > 0 && failing > kMostFailingEntries,
+            .empty = passing == 0,
+            .progress = {static_cast<double>(number("GAME_COMPLETE_PER")),
+                         static_cast<double>(flag("ENDING_1") + flag("ENDING_2") + flag("ENDING_3")),
+                         static_cast<double>(flag("SEE_STORY_START") + flag("COMPLETE_TUTO")), coins.to_double()}};
 }
 
 bool store_saved_value(std::string_view key, std::string_view text) {

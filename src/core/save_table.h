@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_var.h"
+#include "engine/services/key_value_store.h"
 
 namespace pier {
 
@@ -39,6 +40,10 @@ struct SavedAbility {
     // The four entries of a slot, the type first.
     std::vector<SaveEntry> entries(int slot);
 };
+
+// Whether a save is whole enough to go on from, and how far its game is: the completion, then the endings, then the
+// story's and the tutorial's flags, then the coins. Sets the check keys from the settings.
+SaveVerdict judge_saved_game(const KeyValueStore& store);
 
 // For tools. Stores a value, given as text (a flag as 0 or 1), under a save key as the game would, leaving GameVar
 // alone. False for an unknown key or a text that is no value of the key's kind.

@@ -19,6 +19,16 @@ using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
 constexpr int kBusyMilliseconds = 50;
 
+SaveFault fault_of(int result) {
+    switch (result & 0xff) {
+        case SQLITE_FULL: return SaveFault::disk_full;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN: return SaveFault::read_only;
+        default: return SaveFault::failed;
+    }
+}
+
 int check(sqlite3* db, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
     // Our statements are sound, so a plain error means that the table is not as we left it.
@@ -26,7 +36,7 @@ int check(sqlite3* db, int result) {
     throw SaveFileError(damaged                 ? Cause::Damaged
                         : result == SQLITE_BUSY ? Cause::InUse
                                                 : Cause::System,
-                        sqlite3_errmsg(db));
+                        sqlite3_errmsg(db), fault_of(result));
 }
 
 void execute(sqlite3* db, const char* sql) {
@@ -60,7 +70,7 @@ std::string column_text(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-StoredEntries read_entries(const fs::path& path, std::string_view options, const char* setup = "") {
+StoredEntries read_entries(const fs::path& path, int* unusable, std::string_view options, const char* setup = "") {
     const Connection connection = connect(path, options);
     sqlite3* db = connection.get();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -82,6 +92,8 @@ StoredEntries read_entries(const fs::path& path, std::string_view options, const
             entries[key] = static_cast<float>(std::clamp<double>(sqlite3_column_double(row, 1), -FLT_MAX, FLT_MAX));
         } else if (type == SQLITE_TEXT) {
             entries[key] = column_text(row, 1);
+        } else if (unusable) {
+            ++*unusable;
         }
     }
     return entries;
@@ -117,20 +129,20 @@ void write_entries(sqlite3* db, const StoredEntries& entries, const KeySet& keys
 
 }  // namespace
 
-StoredEntries SaveFile::read(const fs::path& path) {
+StoredEntries SaveFile::read(const fs::path& path, int* unusable) {
     // SQLite would take an empty file for a new database.
     std::error_code ignored;
     if (fs::file_size(path, ignored) == 0) throw SaveFileError(Cause::Damaged, "it is empty");
 
     try {
-        return read_entries(path, "mode=rw");
+        return read_entries(path, unusable, "mode=rw");
     } catch (const SaveFileError& error) {
         if (error.cause != Cause::System) throw;
     }
     // There may be no room or no right to make the log's index file. Do without it.
     if (fs::exists(path.string() + "-wal", ignored))
-        return read_entries(path, "mode=ro&vfs=unix-none", "PRAGMA locking_mode = EXCLUSIVE");
-    return read_entries(path, "mode=ro&immutable=1");
+        return read_entries(path, unusable, "mode=ro&vfs=unix-none", "PRAGMA locking_mode = EXCLUSIVE");
+    return read_entries(path, unusable, "mode=ro&immutable=1");
 }
 
 void SaveFile::create(const fs::path& path, const StoredEntries& entries) {
@@ -150,6 +162,10 @@ SaveFile::SaveFile(const fs::path& path) : db_(connect(path, "mode=rw")) {
 
 void SaveFile::write(const StoredEntries& entries, const KeySet& changed) {
     write_entries(db_.get(), entries, changed);
+}
+
+void SaveFile::fold_log() {
+    execute(db_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 }  // namespace pier

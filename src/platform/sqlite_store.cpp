@@ -6,7 +6,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,8 +21,15 @@ namespace fs = std::filesystem;
 
 constexpr int kFramesBetweenRetries = 300;
 
+constexpr int kGenerations = 3;
+
 fs::path with_suffix(const fs::path& path, std::string_view suffix) {
     return path.string().append(suffix);
+}
+
+// "save.db.good" is the newest copy, "save.db.good.1" the one before, and so on.
+fs::path copy_path(const fs::path& save, std::size_t generation) {
+    return with_suffix(save, generation == 0 ? std::string(".good") : fmt::format(".good.{}", generation));
 }
 
 // A file that we may not even look at counts as present, so that it is never taken for a new game.
@@ -29,19 +38,61 @@ bool is_present(const fs::path& path) {
     return fs::symlink_status(path, ignored).type() != fs::file_type::not_found;
 }
 
-// Keeps the file and its log under a name not used before. The file itself stays in place too where links exist, so
-// that a kill before its replacement does not leave a folder that looks like a new game.
-void set_aside(const fs::path& path) {
+SaveFault fault_of(const std::error_code& error) {
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return SaveFault::disk_full;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveFault::read_only;
+        default: return SaveFault::failed;
+    }
+}
+
+UtcTime modification_time(const fs::path& path) {
+    const auto since_epoch = std::chrono::file_clock::to_sys(fs::last_write_time(path)).time_since_epoch();
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, UtcTime::kTicksPerSecond>>;
+    return {std::chrono::duration_cast<Ticks>(since_epoch).count()};
+}
+
+// Keeps the file and its log under a name not used before. With `stay`, the file itself stays in place too where links
+// exist, so that a kill before its replacement does not leave a folder that looks like a new game.
+void set_aside(const fs::path& path, bool stay) {
     fs::path aside;
     for (int n = 1; aside.empty() || is_present(aside); ++n) aside = with_suffix(path, fmt::format(".damaged-{}", n));
     std::error_code no_link;
-    fs::create_hard_link(path, aside, no_link);
-    if (no_link) fs::rename(path, aside);
+    if (stay) fs::create_hard_link(path, aside, no_link);
+    if (!stay || no_link) fs::rename(path, aside);
     for (const char* log : {"-wal", "-journal"}) {
         if (is_present(with_suffix(path, log))) fs::rename(with_suffix(path, log), with_suffix(aside, log));
     }
-    log_warning(fmt::format("The unreadable file is kept as {}", aside.string()));
+    log_warning(fmt::format("The damaged file is kept as {}", aside.string()));
 }
+
+// The entries of a file, as the judge reads them.
+class EntriesView final : public KeyValueStore {
+public:
+    explicit EntriesView(const StoredEntries& entries) : entries_(entries) {}
+
+    int get_int(std::string_view key, int fallback) const override { return lookup(entries_, key, fallback); }
+    float get_float(std::string_view key, float fallback) const override { return lookup(entries_, key, fallback); }
+    std::string get_string(std::string_view key, std::string_view fallback) const override {
+        return lookup(entries_, key, std::string(fallback));
+    }
+    bool has(std::string_view key) const override { return entries_.contains(key); }
+
+    void set_int(std::string_view, int) override { refuse(); }
+    void set_float(std::string_view, float) override { refuse(); }
+    void set_string(std::string_view, std::string_view) override { refuse(); }
+    void erase(std::string_view) override { refuse(); }
+    void flush() override {}
+    void commit_frame() override {}
+
+private:
+    [[noreturn]] static void refuse() { throw std::logic_error("a save is judged, not changed"); }
+
+    const StoredEntries& entries_;
+};
 
 }  // namespace
 
@@ -76,28 +127,118 @@ void SqliteStore::FolderLock::sync() const {
     fsync(descriptor_);
 }
 
-SqliteStore::SqliteStore(const fs::path& folder) : lock_(folder), path_(fs::absolute(folder) / "save.db") {
+SqliteStore::SqliteStore(const fs::path& folder, SaveJudge judge)
+    : lock_(folder), path_(fs::absolute(folder) / "save.db"), judge_(std::move(judge)) {
+    open_save();
+    flush();
+}
+
+SqliteStore::~SqliteStore() {
+    try {
+        // Someone else's log, found at the start, is folded back too.
+        if (!file_ && fault_ == SaveFault::none && is_present(with_suffix(path_, "-wal"))) file_.emplace(path_);
+        if (file_) file_->fold_log();
+    } catch (const std::runtime_error& error) {
+        log_warning(fmt::format("Cannot fold the log back into {}: {}", path_.string(), error.what()));
+    }
+    file_.reset();
+    // The index of the log and a copy that was not finished are rebuilt whenever needed. A log that still holds
+    // something stays.
+    std::error_code ignored;
+    fs::remove(with_suffix(path_, "-shm"), ignored);
+    fs::remove(with_suffix(path_, ".new"), ignored);
+    if (fs::file_size(with_suffix(path_, "-wal"), ignored) == 0) fs::remove(with_suffix(path_, "-wal"), ignored);
+}
+
+SqliteStore::Reading SqliteStore::read_and_judge(const fs::path& path) const {
+    int unusable = 0;
+    Reading reading{SaveFile::read(path, &unusable), {}};
+    if (judge_) {
+        reading.verdict = judge_(EntriesView(reading.entries));
+    } else {
+        reading.verdict.empty = reading.entries.empty();
+    }
+    // Rows that hold nothing of a game are not a new game.
+    if (reading.verdict.empty && unusable > 0) reading.verdict = {.damaged = true};
+    return reading;
+}
+
+void SqliteStore::open_save() {
+    bool has_copies = false;
+    for (std::size_t generation = 0; generation < kGenerations; ++generation) {
+        has_copies = has_copies || is_present(copy_path(path_, generation));
+    }
+    std::string damage;
     if (!is_present(path_)) {
         must_rebuild_ = true;
+        if (!has_copies) return;
+        damage = "it is missing";
     } else {
         try {
-            entries_ = SaveFile::read(path_);
-            keep_good_copy();
+            Reading save = read_and_judge(path_);
+            if (save.verdict.damaged) {
+                damage = "too many of its entries fail their checks";
+            } else if (save.verdict.empty && has_copies) {
+                damage = "it holds no game, yet its copies do";
+            } else {
+                entries_ = std::move(save.entries);
+                keep_good_copy(save.verdict);
+                return;
+            }
         } catch (const SaveFileError& error) {
             if (error.cause == SaveFileError::Cause::InUse) {
                 throw std::runtime_error(fmt::format("another program has locked the save {}", path_.string()));
             }
-            recover(error.what());
+            damage = error.what();
         }
     }
-    flush();
+    recover(damage);
 }
 
-void SqliteStore::keep_good_copy() {
-    if (entries_.empty()) return;
+// The copies go round: the new one is the newest, and the oldest goes unless no other holds as much as it does.
+void SqliteStore::keep_good_copy(const SaveVerdict& verdict) {
+    if (verdict.empty) return;
+    struct Copy {
+        fs::path path;
+        std::vector<double> progress;
+    };
     try {
-        SaveFile::create(with_suffix(path_, ".new"), entries_);
-        fs::rename(with_suffix(path_, ".new"), with_suffix(path_, ".good"));
+        const fs::path fresh = with_suffix(path_, ".new");
+        SaveFile::create(fresh, entries_);
+        // The copy is the save as it was last written, and says so.
+        fs::last_write_time(fresh, fs::last_write_time(path_));
+
+        std::vector<Copy> copies{{fresh, verdict.progress}};
+        for (std::size_t generation = 0; generation < kGenerations; ++generation) {
+            const fs::path copy = copy_path(path_, generation);
+            if (!is_present(copy)) continue;
+            try {
+                const Reading reading = read_and_judge(copy);
+                if (!reading.verdict.damaged && !reading.verdict.empty) {
+                    copies.push_back({copy, reading.verdict.progress});
+                    continue;
+                }
+            } catch (const SaveFileError& error) {
+                if (error.cause == SaveFileError::Cause::InUse) throw;
+            }
+            set_aside(copy, false);
+        }
+        if (copies.size() > kGenerations) {
+            for (auto copy = copies.end() - 1;; --copy) {
+                const bool matched = std::ranges::any_of(
+                    copies, [&](const Copy& other) { return &other != &*copy && !(other.progress < copy->progress); });
+                if (matched) {
+                    copies.erase(copy);
+                    break;
+                }
+            }
+        }
+        // From the oldest, so that each rename lands on a name that is free or is the copy that goes.
+        for (std::size_t generation = copies.size(); generation-- > 0;) {
+            const fs::path name = copy_path(path_, generation);
+            if (copies[generation].path != name) fs::rename(copies[generation].path, name);
+        }
+        lock_.sync();
     } catch (const std::runtime_error& error) {
         log_warning(fmt::format("Cannot keep a copy of {}: {}", path_.string(), error.what()));
     }
@@ -106,17 +247,35 @@ void SqliteStore::keep_good_copy() {
 void SqliteStore::recover(const std::string& reason) {
     log_error(fmt::format("Cannot read the save {}: {}", path_.string(), reason));
     must_rebuild_ = true;
-    try {
-        entries_ = SaveFile::read(with_suffix(path_, ".good"));
-        log_warning("Going on from the last good copy");
-    } catch (const SaveFileError& error) {
-        log_error(fmt::format("There is no good copy either ({}): starting a new game", error.what()));
+    for (std::size_t generation = 0; generation < kGenerations; ++generation) {
+        const fs::path copy = copy_path(path_, generation);
+        if (!is_present(copy)) continue;
+        std::string damage = "it holds no game";
+        try {
+            Reading reading = read_and_judge(copy);
+            if (reading.verdict.damaged) damage = "too many of its entries fail their checks";
+            if (!reading.verdict.damaged && !reading.verdict.empty) {
+                entries_ = std::move(reading.entries);
+                restored_copy_time_ = modification_time(copy);
+                log_warning(fmt::format("Going on from the copy {}", copy.filename().string()));
+                return;
+            }
+        } catch (const SaveFileError& error) {
+            damage = error.what();
+        }
+        log_error(fmt::format("The copy {} is damaged too: {}", copy.string(), damage));
+        try {
+            set_aside(copy, false);
+        } catch (const fs::filesystem_error& error) {
+            log_error(fmt::format("Cannot set {} aside: {}", copy.string(), error.what()));
+        }
     }
+    log_error("There is no healthy copy either: starting a new game");
 }
 
 void SqliteStore::rebuild_file() {
     SaveFile::create(with_suffix(path_, ".new"), entries_);
-    if (is_present(path_)) set_aside(path_);
+    if (is_present(path_)) set_aside(path_, true);
     // A log left by another file must never be played into the new one.
     for (const char* log : {"-wal", "-shm", "-journal"}) fs::remove(with_suffix(path_, log));
     fs::rename(with_suffix(path_, ".new"), path_);
@@ -135,16 +294,24 @@ void SqliteStore::flush() {
             file_->write(entries_, changed_);
         }
         changed_.clear();
-        if (failing_) log_info("Saving works again");
-        failing_ = false;
+        if (fault_ != SaveFault::none) log_info("Saving works again");
+        fault_ = SaveFault::none;
         frames_to_retry_ = 0;
     } catch (const std::runtime_error& error) {
         const auto* file_error = dynamic_cast<const SaveFileError*>(&error);
+        const auto* system_error = dynamic_cast<const std::system_error*>(&error);
         if (file_error && file_error->cause == SaveFileError::Cause::Damaged) must_rebuild_ = true;
         log_error(fmt::format("Cannot write the save {} (will try again): {}", path_.string(), error.what()));
         file_.reset();  // closing rolls back
-        failing_ = true;
+        fault_ = file_error ? file_error->fault : system_error ? fault_of(system_error->code()) : SaveFault::failed;
         frames_to_retry_ = kFramesBetweenRetries;
+        return;
+    }
+    // What is committed is safe in the log already; folding it back only keeps the log small.
+    try {
+        if (file_) file_->fold_log();
+    } catch (const SaveFileError& error) {
+        log_warning(fmt::format("Cannot fold the log back into {}: {}", path_.string(), error.what()));
     }
 }
 
@@ -153,25 +320,16 @@ void SqliteStore::commit_frame() {
     flush();
 }
 
-template <typename T>
-const T* SqliteStore::find(std::string_view key) const {
-    const auto entry = entries_.find(key);
-    return entry == entries_.end() ? nullptr : std::get_if<T>(&entry->second);
-}
-
 int SqliteStore::get_int(std::string_view key, int fallback) const {
-    const int* value = find<int>(key);
-    return value ? *value : fallback;
+    return lookup(entries_, key, fallback);
 }
 
 float SqliteStore::get_float(std::string_view key, float fallback) const {
-    const float* value = find<float>(key);
-    return value ? *value : fallback;
+    return lookup(entries_, key, fallback);
 }
 
 std::string SqliteStore::get_string(std::string_view key, std::string_view fallback) const {
-    const std::string* value = find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return lookup(entries_, key, std::string(fallback));
 }
 
 bool SqliteStore::has(std::string_view key) const {

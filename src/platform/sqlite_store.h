@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/services/key_value_store.h"
 #include "platform/save_file.h"
@@ -13,15 +14,19 @@ namespace pier {
 std::filesystem::path default_save_dir();
 
 // Works from a copy in memory and commits the changes to "save.db" in one transaction, so that a kill at any moment
-// leaves a whole save. Each healthy start keeps a copy as "save.db.good". A file that cannot be read is set aside as
-// "save.db.damaged-N" and that copy takes its place.
+// leaves a whole save; the log is folded back after every commit. Each healthy start keeps a copy of the save it found,
+// "save.db.good" the newest, then "save.db.good.1" and "save.db.good.2". A save that cannot be read, or that the judge
+// finds damaged, is set aside as "save.db.damaged-N" and the newest healthy copy takes its place; a damaged copy is set
+// aside as "save.db.good.damaged-N" and the next one is tried. Nothing damaged is ever deleted.
 class SqliteStore final : public KeyValueStore {
 public:
-    // Makes the folder if need be. Throws std::runtime_error when that fails or another game holds the save.
-    explicit SqliteStore(const std::filesystem::path& folder);
+    // Makes the folder if need be. Throws std::runtime_error when that fails or another game holds the save. Without a
+    // judge every save that can be read is healthy and none holds more than another.
+    explicit SqliteStore(const std::filesystem::path& folder, SaveJudge judge = {});
 
-    // Destroying the store does not flush it: what is still pending is lost, as in a kill.
-    ~SqliteStore() override = default;
+    // Destroying the store does not flush it: what is still pending is lost, as in a kill. It folds the log back and
+    // leaves only the save and its copies in the folder.
+    ~SqliteStore() override;
 
     int get_int(std::string_view key, int fallback = 0) const override;
     float get_float(std::string_view key, float fallback = 0) const override;
@@ -35,6 +40,9 @@ public:
 
     void flush() override;
     void commit_frame() override;
+
+    SaveFault fault() const override { return fault_; }
+    std::optional<UtcTime> restored_copy_time() const override { return restored_copy_time_; }
 
 private:
     // Holds the folder against other games. The system lets go of it however the process ends.
@@ -52,21 +60,29 @@ private:
         int descriptor_;
     };
 
-    template <typename T>
-    const T* find(std::string_view key) const;
     void set(std::string_view key, StoredValue value);
 
-    void keep_good_copy();
+    // A save or a copy, read whole and judged.
+    struct Reading {
+        StoredEntries entries;
+        SaveVerdict verdict;
+    };
+    Reading read_and_judge(const std::filesystem::path& path) const;
+
+    void open_save();
+    void keep_good_copy(const SaveVerdict& verdict);
     void recover(const std::string& reason);
     void rebuild_file();
 
     FolderLock lock_;
     std::filesystem::path path_;
+    SaveJudge judge_;
     std::optional<SaveFile> file_;
     StoredEntries entries_;
     KeySet changed_;
     bool must_rebuild_ = false;  // the file is missing or damaged: the next flush writes a whole new one
-    bool failing_ = false;
+    SaveFault fault_ = SaveFault::none;
+    std::optional<UtcTime> restored_copy_time_;
     int frames_to_retry_ = 0;
 };
 

@@ -64,7 +64,7 @@ Playtest::~Playtest() {
 
 void Playtest::open_store() {
     store_.reset();
-    store_ = std::make_unique<SqliteStore>(save_dir_);
+    store_ = std::make_unique<SqliteStore>(save_dir_, judge_saved_game);
     services.store = store_.get();
 }
 

@@ -1,13 +1,32 @@
 // The persistent key-value store that holds the saved game.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/services/wall_clock.h"
 
 namespace pier {
 
 // Writes are visible at once and become permanent together, at the next flush. A missing key, or one that holds
 // another type, reads as the fallback.
+class KeyValueStore;
+
+// Why the last flush wrote nothing.
+enum class SaveFault { none, disk_full, read_only, failed };
+
+// What the game makes of a save that could be read.
+struct SaveVerdict {
+    bool damaged = false;
+    bool empty = false;  // it holds nothing of a game yet
+    // How far the game is, compared in order: more is further.
+    std::vector<double> progress;
+};
+using SaveJudge = std::function<SaveVerdict(const KeyValueStore&)>;
+
 class KeyValueStore {
 public:
     virtual ~KeyValueStore() = default;
@@ -26,6 +45,11 @@ public:
     virtual void flush() = 0;
     // Called at the end of every frame: a flush that costs nothing when idle and backs off after a failure.
     virtual void commit_frame() = 0;
+
+    // Why the changes since the last good flush are still pending; `none` while saving works.
+    virtual SaveFault fault() const { return SaveFault::none; }
+    // When the save that the game started from was damaged and set aside: the time of the copy it went on from.
+    virtual std::optional<UtcTime> restored_copy_time() const { return std::nullopt; }
 };
 
 }  // namespace pier
