@@ -63,8 +63,11 @@ void set_aside(const fs::path& path, bool stay) {
     std::error_code no_link;
     if (stay) fs::create_hard_link(path, aside, no_link);
     if (!stay || no_link) fs::rename(path, aside);
+    std::error_code ignored;
     for (const char* log : {"-wal", "-journal"}) {
-        if (is_present(with_suffix(path, log))) fs::rename(with_suffix(path, log), with_suffix(aside, log));
+        const fs::path file = with_suffix(path, log);
+        if (fs::file_size(file, ignored) == 0) fs::remove(file, ignored);  // the mark of a mere look
+        if (is_present(file)) fs::rename(file, with_suffix(aside, log));
     }
     log_warning(fmt::format("The damaged file is kept as {}", aside.string()));
 }

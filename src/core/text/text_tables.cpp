@@ -10,8 +10,9 @@ namespace {
 
 std::vector<TextRow> gather_rows() {
     std::vector<TextRow> rows;
-    for (const auto topic : {common_texts(), hud_texts(), fishing_texts(), crew_texts(), gear_texts(), boss_texts(),
-                             story_texts(), house_texts(), factory_texts(), facilities_texts(), bonus_texts()}) {
+    for (const auto topic :
+         {common_texts(), hud_texts(), fishing_texts(), crew_texts(), gear_texts(), boss_texts(), story_texts(),
+          house_texts(), factory_texts(), facilities_texts(), bonus_texts(), save_texts()}) {
         rows.insert(rows.end(), topic.begin(), topic.end());
     }
     // A short line may be spoken in several dialogues.

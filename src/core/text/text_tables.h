@@ -24,6 +24,7 @@ std::span<const TextRow> house_texts();
 std::span<const TextRow> factory_texts();
 std::span<const TextRow> facilities_texts();
 std::span<const TextRow> bonus_texts();
+std::span<const TextRow> save_texts();
 
 // The rows of every topic, and the lines of the dialogues.
 const std::vector<TextRow>& all_text_rows();

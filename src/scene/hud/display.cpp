@@ -41,6 +41,7 @@ void build_display(GameScene& scene) {
     add_status_corner(hub);
     add_side_icons(scene, hub);
     add_bottom_bars(hub);
+    add_save_sign(hub);
 
     scene.link(hub.cameraScript);
     scene.when_built([&hub] { hub.bg_camera_t = hub.cameraScript->object(); });
