@@ -59,6 +59,8 @@ public:
 
     Bitmap picture();
 
+    const std::filesystem::path& save_dir() const { return save_dir_; }
+
 private:
     void open_store();
 
