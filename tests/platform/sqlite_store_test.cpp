@@ -245,7 +245,8 @@ TEST(SqliteStore, AFailedWriteHarmsNothingAndIsTriedAgain) {
     EXPECT_EQ(store->get_int("row0"), 2);
     store.reset();
     EXPECT_EQ(stored_generation(folder.path()), 2);
-    EXPECT_FALSE(exists(folder.path() / "save.db.damaged-1"));
+    // The start on the full disk could keep no copy, and leaves nothing half made.
+    EXPECT_THAT(files_in(folder.path()), testing::ElementsAre("save.db", "save.db.good"));
 }
 
 TEST(SqliteStore, ASecondGameOnTheSameSaveIsRefused) {

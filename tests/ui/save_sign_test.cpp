@@ -18,7 +18,8 @@ protected:
 
     static bool shows(std::string_view words) {
         const std::vector<Sighting> texts = visible_texts();
-        return std::ranges::any_of(texts, [&](const Sighting& text) { return text.content.find(words) != std::string::npos; });
+        return std::ranges::any_of(texts,
+                                   [&](const Sighting& text) { return text.content.find(words) != std::string::npos; });
     }
 
     // Runs frames until the words show, for at most `seconds`.
