@@ -106,11 +106,15 @@ bool IntegrityStore::CheckEncryption(std::string_view key, std::string_view type
     return GameVar.TEST || matches(*services.store, key, type, value);
 }
 
-bool IntegrityStore::IsSigned(const KeyValueStore& store, std::string_view key, std::string_view type) {
-    if (!store.has(key)) return false;
-    if (type == "int") return matches(store, key, type, std::to_string(store.get_int(key)));
-    if (type == "float") return matches(store, key, type, float_text(store.get_float(key)));
-    return matches(store, key, type, store.get_string(key));
+IntegrityStore::Found IntegrityStore::Examine(const KeyValueStore& store, std::string_view key, std::string_view type) {
+    if (!store.has(key)) {
+        const bool has_companion = store.has(digest_entry(key)) || store.has(index_entry(key));
+        return has_companion ? Found::unsigned_value : Found::nothing;
+    }
+    const std::string value = type == "int"     ? std::to_string(store.get_int(key))
+                              : type == "float" ? float_text(store.get_float(key))
+                                                : store.get_string(key);
+    return matches(store, key, type, value) ? Found::signed_value : Found::unsigned_value;
 }
 
 }  // namespace pier

@@ -36,9 +36,11 @@ struct IntegrityStore {
     static void SaveEncryption(std::string_view key, std::string_view type, std::string_view value);
     static bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);
 
-    // Whether `store` holds an entry under `key` that this game signed as a value of `type` ("int", "float" or
-    // "string"). Looks at `store` alone, so that a save can be judged before it is used.
-    static bool IsSigned(const KeyValueStore& store, std::string_view key, std::string_view type);
+    // What `store` holds under `key`: neither the value nor its companions, a value that this game signed as `type`
+    // ("int", "float" or "string"), or anything else. Looks at `store` alone, so that a save can be judged before it
+    // is used.
+    enum class Found { nothing, signed_value, unsigned_value };
+    static Found Examine(const KeyValueStore& store, std::string_view key, std::string_view type);
 };
 
 }  // namespace pier

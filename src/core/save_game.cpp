@@ -20,8 +20,10 @@ constexpr std::size_t kLongestText = 1024;
 
 // The game writes the whole table in one transaction, so in a save of its own every entry passes its check. A value or
 // two edited by hand fall back one by one; a disk, a copying tool or a sync gone wrong spoil rows by the dozen. More
-// than eight failing or missing entries of the 369 is damage: an edit of the purse and a few levels stays under it,
-// while a damaged file that keeps so much of the table whole is hardly to be met.
+// than eight failing entries of the 369 is damage: an edit of the purse and a few levels stays under it, while a
+// damaged file that keeps so much of the table whole is hardly to be met. An entry counts when its value or one of its
+// companions is there: a row lost on its own leaves the entry failing, while an entry that was never written (a save
+// made by a tool holds a few) says nothing.
 constexpr int kMostFailingEntries = 8;
 
 void write(std::string_view key, bool value) {
@@ -164,23 +166,27 @@ void GameState::Load() {
 }
 
 SaveVerdict judge_saved_game(const KeyValueStore& store) {
+    using Found = IntegrityStore::Found;
     IntegrityStore::set_keys_from_settings();
     GameState scratch;
     int failing = 0;
     int passing = 0;
     for (const SaveEntry& entry : save_table(scratch)) {
-        ++(IntegrityStore::IsSigned(store, entry.key, type_word(entry)) ? passing : failing);
+        const Found found = IntegrityStore::Examine(store, entry.key, type_word(entry));
+        if (found != Found::nothing) ++(found == Found::signed_value ? passing : failing);
     }
 
+    const auto is_signed = [&](std::string_view key, std::string_view type) {
+        return IntegrityStore::Examine(store, key, type) == Found::signed_value;
+    };
     const auto number = [&](std::string_view key) {
-        return IntegrityStore::IsSigned(store, key, "int") ? std::clamp(store.get_int(key), 0, 100) : 0;
+        return is_signed(key, "int") ? std::clamp(store.get_int(key), 0, 100) : 0;
     };
     const auto flag = [&](std::string_view key) { return number(key) == 1 ? 1 : 0; };
-    const BigInt coins = IntegrityStore::IsSigned(store, "COIN", "string")
-                             ? BigInt::parse(store.get_string("COIN")).value_or(BigInt(0))
-                             : BigInt(0);
-    return {.damaged = passing > 0 && failing > kMostFailingEntries,
-            .empty = passing == 0,
+    const BigInt coins =
+        is_signed("COIN", "string") ? BigInt::parse(store.get_string("COIN")).value_or(BigInt(0)) : BigInt(0);
+    return {.damaged = failing > kMostFailingEntries,
+            .empty = passing == 0 && failing == 0,
             .progress = {static_cast<double>(number("GAME_COMPLETE_PER")),
                          static_cast<double>(flag("ENDING_1") + flag("ENDING_2") + flag("ENDING_3")),
                          static_cast<double>(flag("SEE_STORY_START") + flag("COMPLETE_TUTO")), coins.to_double()}};

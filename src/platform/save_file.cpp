@@ -70,7 +70,7 @@ std::string column_text(sqlite3_stmt* row, int column) {
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-StoredEntries read_entries(const fs::path& path, int* unusable, std::string_view options, const char* setup = "") {
+StoredEntries read_entries(const fs::path& path, KeySet* unusable, std::string_view options, const char* setup = "") {
     const Connection connection = connect(path, options);
     sqlite3* db = connection.get();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -93,7 +93,7 @@ StoredEntries read_entries(const fs::path& path, int* unusable, std::string_view
         } else if (type == SQLITE_TEXT) {
             entries[key] = column_text(row, 1);
         } else if (unusable) {
-            ++*unusable;
+            unusable->insert(key);
         }
     }
     return entries;
@@ -129,7 +129,7 @@ void write_entries(sqlite3* db, const StoredEntries& entries, const KeySet& keys
 
 }  // namespace
 
-StoredEntries SaveFile::read(const fs::path& path, int* unusable) {
+StoredEntries SaveFile::read(const fs::path& path, KeySet* unusable) {
     // SQLite would take an empty file for a new database.
     std::error_code ignored;
     if (fs::file_size(path, ignored) == 0) throw SaveFileError(Cause::Damaged, "it is empty");

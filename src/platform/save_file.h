@@ -41,8 +41,8 @@ struct SaveFileError : std::runtime_error {
 class SaveFile {
 public:
     // Changes nothing in the file, and works in a read-only folder and on a full disk. Rows whose value is of a kind
-    // that the game never writes are left out and counted in `unusable`.
-    static StoredEntries read(const std::filesystem::path& path, int* unusable = nullptr);
+    // that the game never writes are left out, and their keys put in `unusable`.
+    static StoredEntries read(const std::filesystem::path& path, KeySet* unusable = nullptr);
     // Makes a new, self-contained file, in the place of any file at that path.
     static void create(const std::filesystem::path& path, const StoredEntries& entries);
 

@@ -72,17 +72,18 @@ void set_aside(const fs::path& path, bool stay) {
     log_warning(fmt::format("The damaged file is kept as {}", aside.string()));
 }
 
-// The entries of a file, as the judge reads them.
+// The entries of a file, as the judge reads them. A row of a kind that the game never writes is there, but reads as the
+// fallback.
 class EntriesView final : public KeyValueStore {
 public:
-    explicit EntriesView(const StoredEntries& entries) : entries_(entries) {}
+    EntriesView(const StoredEntries& entries, const KeySet& unusable) : entries_(entries), unusable_(unusable) {}
 
     int get_int(std::string_view key, int fallback) const override { return lookup(entries_, key, fallback); }
     float get_float(std::string_view key, float fallback) const override { return lookup(entries_, key, fallback); }
     std::string get_string(std::string_view key, std::string_view fallback) const override {
         return lookup(entries_, key, std::string(fallback));
     }
-    bool has(std::string_view key) const override { return entries_.contains(key); }
+    bool has(std::string_view key) const override { return entries_.contains(key) || unusable_.contains(key); }
 
     void set_int(std::string_view, int) override { refuse(); }
     void set_float(std::string_view, float) override { refuse(); }
@@ -95,6 +96,7 @@ private:
     [[noreturn]] static void refuse() { throw std::logic_error("a save is judged, not changed"); }
 
     const StoredEntries& entries_;
+    const KeySet& unusable_;
 };
 
 }  // namespace
@@ -154,15 +156,15 @@ SqliteStore::~SqliteStore() {
 }
 
 SqliteStore::Reading SqliteStore::read_and_judge(const fs::path& path) const {
-    int unusable = 0;
+    KeySet unusable;
     Reading reading{SaveFile::read(path, &unusable), {}};
     if (judge_) {
-        reading.verdict = judge_(EntriesView(reading.entries));
+        reading.verdict = judge_(EntriesView(reading.entries, unusable));
     } else {
         reading.verdict.empty = reading.entries.empty();
     }
     // Rows that hold nothing of a game are not a new game.
-    if (reading.verdict.empty && unusable > 0) reading.verdict = {.damaged = true};
+    if (reading.verdict.empty && !unusable.empty()) reading.verdict = {.damaged = true};
     return reading;
 }
 

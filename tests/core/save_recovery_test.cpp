@@ -76,6 +76,7 @@ protected:
 TEST_F(SaveRecovery, ASaveWithSpoiltValuesGivesWayToItsCopyAndIsKept) {
     const std::pair<const char*, const char*> damages[] = {
         {"every value NULL", "UPDATE entries SET value = NULL"},
+        {"every value NULL but the coins'", "UPDATE entries SET value = NULL WHERE key NOT LIKE 'COIN%'"},
         {"half the rows gone",
          "DELETE FROM entries WHERE key IN (SELECT key FROM (SELECT key, row_number() OVER (ORDER BY key) AS n "
          "FROM entries) WHERE n % 2 = 0)"},
