@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/survey.h"
 #include "playtest/sight.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
@@ -16,11 +17,13 @@ class SaveSignTest : public GameTest {
 protected:
     SaveSignTest() { game.language = "English"; }
 
-    static bool shows(std::string_view words) {
-        const std::vector<Sighting> texts = visible_texts();
-        return std::ranges::any_of(texts,
-                                   [&](const Sighting& text) { return text.content.find(words) != std::string::npos; });
+    static std::optional<Sighting> sighting(std::string_view words) {
+        for (const Sighting& text : visible_texts()) {
+            if (text.content.find(words) != std::string::npos) return text;
+        }
+        return std::nullopt;
     }
+    static bool shows(std::string_view words) { return sighting(words).has_value(); }
 
     // Runs frames until the words show, for at most `seconds`.
     bool shows_within(double seconds, std::string_view words) {
@@ -39,7 +42,8 @@ TEST_F(SaveSignTest, ADiskThatFillsUpInMidGameIsShownUntilSavingWorksAgain) {
     {
         const FullDisk full;
         game.wait(61);  // the autosave
-        EXPECT_TRUE(shows("Not saved"));
+        ASSERT_TRUE(shows("Not saved"));
+        EXPECT_FALSE(is_over_interface(sighting("Not saved")->area.centre())) << "the sign is in the way of play";
         game.wait(30);
         EXPECT_TRUE(shows("Not saved"));
         run("audit");

@@ -17,6 +17,8 @@ void add_save_sign(UIManager& hub) {
     script.plate = plate;
     Object& face = add_box(plate, {300, 36}, "face");
     script.face = wear_skin(face, "ui_badge", kCoral);
+    // It stands over the top floor for as long as saving fails: the taps of a player who goes on go through it.
+    face.shields_world = false;
     // The side icons stand at both edges; a longer text takes two lines between them.
     Text& text = add_label(plate, {440, 54},
                            {.size = 19, .color = kWhite, .outline = 2.2f, .markup = false, .smallest_size = 12});
