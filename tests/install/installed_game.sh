@@ -18,6 +18,7 @@ put_back() {
     rm -rf "$folder"
 }
 trap put_back EXIT
+trap 'echo "FAILED: line $LINENO"' ERR
 
 fail() {
     echo "FAILED: $1"
@@ -62,7 +63,8 @@ for _ in $(seq 600); do
 done
 grep -q "기기 시간 사용" "$folder/log" || fail "the installed game never asked the clock of its settings"
 
-opened=$(find "/proc/$pid/fd" -type l -exec readlink {} +)
+# A descriptor may close while it is being read: what is open stays open.
+opened=$(find "/proc/$pid/fd" -type l -exec readlink {} + 2>/dev/null || true)
 grep -q "^$assets/fonts/.*\.ttf$" <<<"$opened" || fail "no font was read from the prefix"
 grep -q "^$assets/audio/.*\.ogg$" <<<"$opened" || fail "no sound was read from the prefix"
 
