@@ -5,6 +5,7 @@
 #include "support/game_test.h"
 #include "ui/dialogs/choice_dialog.h"
 #include "ui/dialogs/name_entry.h"
+#include "ui/dialogs/notices.h"
 #include "ui/dialogs/transitions.h"
 #include "ui/dialogs/yes_no_dialog.h"
 #include "ui/hud/ui_manager.h"
@@ -63,6 +64,19 @@ TEST_F(Dialogs, YesAndNoEachCallTheirOwnAndLeaveTheFlag) {
 TEST_F(Dialogs, TheNoticeTellsThePearlBonusOfANewPlace) {
     the<UIManager>().pop_y_show("bg_change");
     run("see 전체 낚시꾼의 진주 획득 확률 0.5% 증가\npress pop_y_x\nunseen 장소이동");
+
+    // Where the English text wraps, the figure goes down with its word rather than leave the word alone.
+    run("kill\ngiven lan English");
+    relaunch();
+    the<UIManager>().pop_y_show("bg_change");
+    run("see Every fisher's pearl catch rate: 0.5% Increase");
+    const Typeset& set = the<pop_y>().content_txt->typeset();
+    std::u32string last_line;
+    for (const Glyph& glyph : set.glyphs) {
+        if (glyph.pen.y != set.glyphs.back().pen.y || (glyph.character == U' ' && glyph.pen == Vec2{})) continue;
+        last_line += glyph.character;
+    }
+    EXPECT_EQ(last_line, U"0.5% Increase");
 }
 
 TEST_F(Dialogs, ANameIsTrimmedLimitedAndNeverReadAsMarkup) {

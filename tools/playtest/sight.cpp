@@ -17,7 +17,14 @@ namespace {
 std::string one_line(const Text& text) {
     std::string line = text.plain_text();
     std::ranges::replace(line, '\n', ' ');
-    return line;
+    // A space that keeps two words on one line reads as any other.
+    std::string read;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const bool no_break_space = line.compare(at, 2, "\u00A0") == 0;
+        read += no_break_space ? ' ' : line[at];
+        at += no_break_space;
+    }
+    return read;
 }
 
 bool has_caption(const Object& button, const std::string& caption) {

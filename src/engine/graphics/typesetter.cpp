@@ -19,6 +19,7 @@ namespace {
 constexpr float kBaselineDrop = 0.35f;
 // How full a line that ends with a sentence must be, rather than carry on into the next one.
 constexpr float kFullestForASentence = 0.5f;
+constexpr char32_t kNoBreakSpace = U'\u00A0';
 
 struct Line {
     std::size_t first;
@@ -134,9 +135,14 @@ float aligned(Align align, float extent, float room) {
 
 // A character that no font has, typed by the player or not, shows as a question mark and is a defect: the fonts
 // are meant to cover every letter that a player can type.
+// A no-break space is measured and drawn as a space; only the line breaker tells them apart.
 void measure(std::vector<Glyph>& glyphs) {
     for (Glyph& glyph : glyphs) {
         if (glyph.character == U'\n') continue;
+        if (glyph.character == kNoBreakSpace) {
+            glyph.advance = services.renderer->glyph_advance(U' ').value_or(0);
+            continue;
+        }
         if (!services.renderer->glyph_advance(glyph.character)) {
             report_defect(fmt::format("missing glyph U+{:04X}", std::uint32_t{glyph.character}));
             glyph.character = U'?';
@@ -218,6 +224,9 @@ Typeset typeset(std::string_view text, const TextStyle& style, Vec2 box) {
             x += set.glyphs[i].advance * set.size;
         }
         baseline -= set.size * style.line_height;
+    }
+    for (Glyph& glyph : set.glyphs) {
+        if (glyph.character == kNoBreakSpace) glyph.character = U' ';
     }
     return set;
 }
