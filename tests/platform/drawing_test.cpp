@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/display.h"
 #include "platform/drawing/cpu_rasteriser.h"
 #include "platform/drawing/overdraw.h"
 #include "platform/drawing/shelf_packer.h"
@@ -111,6 +112,16 @@ TEST(ShelfPacker, PlacesNeverOverlapAndComeFreeAgain) {
     }
     for (const SDL_Rect& place : places) packer.give_back(place);
     EXPECT_TRUE(packer.take(128, 14));
+}
+
+TEST(DrawingPath, PassesOverOpenGLThatOnlyDrawsOnTheProcessor) {
+    for (const char* renderer : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "swrast"}) {
+        EXPECT_TRUE(is_on_the_processor(renderer)) << renderer;
+    }
+    for (const char* renderer : {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", "Mesa Intel(R) UHD Graphics 620",
+                                 "NVIDIA GeForce GTX 1060/PCIe/SSE2", "opengl"}) {
+        EXPECT_FALSE(is_on_the_processor(renderer)) << renderer;
+    }
 }
 
 }  // namespace
