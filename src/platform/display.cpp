@@ -131,16 +131,32 @@ Vec2 Display::pixels_per_point() const {
 }
 
 void Display::follow_size() {
-    const SDL_Surface* surface = gpu_ ? nullptr : SDL_GetWindowSurface(window());
-    if (!surface || (surface->w == cpu_.target.width && surface->h == cpu_.target.height)) return;
-    cpu_.target = Bitmap(surface->w, surface->h);
+    if (gpu_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window());
+    if (!surface) return;
+    // The game draws straight into the window's pixels where they are laid out as its own are.
+    const Uint32 format = surface->format->format;
+    const bool is_like_bitmap = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+                                surface->pitch % sizeof(Bitmap::Pixel) == 0 && !SDL_MUSTLOCK(surface);
+    if (is_like_bitmap) {
+        cpu_.target = Canvas(static_cast<Bitmap::Pixel*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / static_cast<int>(sizeof(Bitmap::Pixel)));
+        between_.reset();
+        return;
+    }
+    if (!between_ || between_->width != surface->w || between_->height != surface->h) {
+        between_ = Bitmap(surface->w, surface->h);
+    }
+    cpu_.target = Canvas(*between_);
 }
 
 void Display::present() {
     if (gpu_) return gpu_->present();
-    const auto picture = cpu_.target.as_surface();
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window()), nullptr);
+    if (between_) {
+        const auto picture = between_->as_surface();
+        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window()), nullptr);
+    }
     SDL_UpdateWindowSurface(window());
 }
 

@@ -39,6 +39,8 @@ private:
     SdlPtr<SDL_Window> window_;
     std::optional<GpuRasteriser> gpu_;
     CpuRasteriser cpu_;
+    // Where the processor draws when the window's pixels are laid out otherwise, to be converted as they are shown.
+    std::optional<Bitmap> between_;
 };
 
 }  // namespace pier

@@ -23,9 +23,10 @@ protected:
         return rasteriser.make_texture(std::move(bitmap));
     }
     Bitmap draw(const std::vector<Quad>& quads) {
-        rasteriser.target = Bitmap(kTarget.w, kTarget.h);
+        Bitmap picture(kTarget.w, kTarget.h);
+        rasteriser.target = Canvas(picture);
         rasteriser.draw(kNight, quads);
-        return rasteriser.target;
+        return picture;
     }
     static Quad upright(const Texture& texture, Vec2 corner, Vec2 size, Color tint = kWhite) {
         return {&texture, kWhole, {{size.x, 0}, {0, size.y}, corner}, tint, kTarget};
@@ -99,6 +100,36 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
     for (std::size_t i = 0; i < all.pixels.size(); ++i) {
         ASSERT_NEAR(all.pixels[i].r, spared.pixels[i].r, 2) << i;
         ASSERT_NEAR(all.pixels[i].b, spared.pixels[i].b, 2) << i;
+    }
+}
+
+TEST_F(Drawing, FourPixelsAtATimeBlendAsOneAtATime) {
+    // Pictures drawn one or two texels a pixel take four pixels at a time, but runs of three go one by one.
+    std::mt19937 chance(2);
+    Bitmap noise(64, 32);
+    for (auto& texel : noise.pixels) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+        texel = {byte(), byte(), byte(), chance() % 3 ? byte() : std::uint8_t(chance() % 2 * 255)};
+    }
+    noise.premultiply();
+    const auto texture = texture_of(noise);
+    const std::vector<Quad> quads{
+        upright(*texture, {0, 0}, {256, 128}),
+        upright(*texture, {10.25f, 7.75f}, {64, 32}, {0.9f, 0.6f, 1, 0.8f}),
+        upright(*texture, {100.5f, 50.25f}, {32, 16}),
+        upright(*texture, {200.75f, 120}, {32, -16}, {1, 1, 0.5f, 1}),
+        upright(*texture, {-20.25f, 200.5f}, {64, 32}),
+    };
+    std::vector<Quad> in_threes;
+    for (const Quad& quad : quads) {
+        for (int x = 0; x < kTarget.w; x += 3) in_threes.emplace_back(quad).clip = {x, 0, 3, kTarget.h};
+    }
+    const Bitmap at_once = draw(quads), one_by_one = draw(in_threes);
+    for (int y = 0; y < kTarget.h; ++y) {
+        for (int x = 0; x < kTarget.w; ++x) {
+            const Bitmap::Pixel a = at_once.at(x, y), b = one_by_one.at(x, y);
+            ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r && a.a == b.a) << x << ", " << y;
+        }
     }
 }
 

@@ -30,11 +30,17 @@ void store_first(TwoPixels wide, Pixel* pixel) {
     std::memcpy(pixel, &packed, sizeof(Pixel));
 }
 
-TwoPixels between(TwoPixels from, TwoPixels to, std::uint16_t weight) {
+TwoPixels between(TwoPixels from, TwoPixels to, TwoPixels weight) {
     return ((from << 8) + (to - from) * weight) >> 8;
 }
 
+TwoPixels between(TwoPixels from, TwoPixels to, std::uint16_t weight) {
+    return between(from, to, TwoPixels{} + weight);
+}
+
 // A point of a texture, in 65,536ths of a texel.
+constexpr int kOneTexel = 65536;
+
 struct FixedPoint {
     int x, y;
 
@@ -56,6 +62,79 @@ void blend_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Fixe
     }
 }
 
+// The channels of four pixels side by side, as bytes, and as words.
+using FourPixels = std::uint8_t __attribute__((vector_size(16)));
+using Quarters = std::uint32_t __attribute__((vector_size(16)));
+
+FourPixels load_four(const Pixel* pixels) {
+    FourPixels four;
+    std::memcpy(&four, pixels, sizeof(four));
+    return four;
+}
+
+TwoPixels lower_two(FourPixels four) {
+    return TwoPixels(
+        __builtin_shufflevector(four, FourPixels{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+TwoPixels upper_two(FourPixels four) {
+    return TwoPixels(
+        __builtin_shufflevector(four, FourPixels{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+}
+
+// The low byte of each channel.
+FourPixels narrow(TwoPixels lower, TwoPixels upper) {
+#ifdef __SSE2__
+    return FourPixels(_mm_packus_epi16(__m128i(lower & 255), __m128i(upper & 255)));
+#else
+    return __builtin_shufflevector(FourPixels(lower), FourPixels(upper), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
+                                   26, 28, 30);
+#endif
+}
+
+// Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
+// as far between the same texels as the first: the weights hold, and four pixels are blended at once, as by the loop
+// above. Leaves the rest of the run, near the edge of the texture, to that loop.
+template <int kTexels>
+int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, TwoPixels tint_of_one) {
+    const TwoPixels tint = __builtin_shufflevector(tint_of_one, tint_of_one, 0, 1, 2, 3, 0, 1, 2, 3);
+    const int x = at.x >> 16, y = at.y >> 16;
+    if (x < 0 || y < 0 || y > texture.height - 2) return 0;
+    const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
+    const Pixel* above = &texture.at(x, y);
+    const Pixel* below = above + texture.width;
+    const auto weight = [](int fixed) { return static_cast<std::uint16_t>(fixed >> 8 & 255); };
+    const TwoPixels down = TwoPixels{} + weight(at.y), across = TwoPixels{} + weight(at.x);
+    constexpr FourPixels kAlphas{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    // Each pixel's texels: upper left and right, lower left and right.
+    const auto texels = [](const Pixel* row) {
+        if constexpr (kTexels == 1) return std::pair(load_four(row), load_four(row + 1));
+        const Quarters first = Quarters(load_four(row)), second = Quarters(load_four(row + 4));
+        return std::pair(FourPixels(__builtin_shufflevector(first, second, 0, 2, 4, 6)),
+                         FourPixels(__builtin_shufflevector(first, second, 1, 3, 5, 7)));
+    };
+    const auto blend_two = [&](TwoPixels upper_left, TwoPixels upper_right, TwoPixels lower_left, TwoPixels lower_right,
+                               TwoPixels under) {
+        const TwoPixels left = between(upper_left, lower_left, down), right = between(upper_right, lower_right, down);
+        const TwoPixels color = between(left, right, across) * tint >> 8;
+        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
+        return color + (under * (256 - alpha) >> 8);
+    };
+    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) {
+        const auto [upper_left, upper_right] = texels(above);
+        const auto [lower_left, lower_right] = texels(below);
+        const FourPixels any = (upper_left | upper_right | lower_left | lower_right) & kAlphas;
+        if (Halves(any)[0] == 0 && Halves(any)[1] == 0) continue;
+        const FourPixels under = load_four(out);
+        const FourPixels blended = narrow(blend_two(lower_two(upper_left), lower_two(upper_right),
+                                                    lower_two(lower_left), lower_two(lower_right), lower_two(under)),
+                                          blend_two(upper_two(upper_left), upper_two(upper_right),
+                                                    upper_two(lower_left), upper_two(lower_right), upper_two(under)));
+        std::memcpy(out, &blended, sizeof(blended));
+    }
+    return 4 * four_times;
+}
+
 // Narrows [first, end) to the steps after which a value that goes from `start` by `step` lies between 0 and 1.
 void keep_inside(float start, float step, float& first, float& end) {
     if (step == 0) {
@@ -67,7 +146,7 @@ void keep_inside(float start, float step, float& first, float& end) {
     end = std::min(end, std::ceil(std::max(at_0, at_1)));
 }
 
-void draw_quad(Bitmap& target, const Quad& quad) {
+void draw_quad(const Canvas& target, const Quad& quad) {
     const SDL_Rect whole{0, 0, target.width, target.height};
     SDL_Rect area = quad.bounds();
     if (!SDL_IntersectRect(&area, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
@@ -88,9 +167,17 @@ void draw_quad(Bitmap& target, const Quad& quad) {
         }
         if (end <= first) continue;
         // One texel on for the border, and half a texel back to the nearest centre above and to the left.
-        const FixedPoint texel((quad.part.min + (start + step * first) * quad.part.size()) * size + 0.5f);
-        blend_run(&target.at(area.x + static_cast<int>(first), y), static_cast<int>(end - first), texture, texel,
-                  texel_step, tint);
+        FixedPoint texel((quad.part.min + (start + step * first) * quad.part.size()) * size + 0.5f);
+        Pixel* out = &target.at(area.x + static_cast<int>(first), y);
+        int count = static_cast<int>(end - first);
+        if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
+            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, count, texture, texel, tint)
+                                                       : blend_steady_run<2>(out, count, texture, texel, tint);
+            out += done;
+            count -= done;
+            texel.x += done * texel_step.x;
+        }
+        blend_run(out, count, texture, texel, texel_step, tint);
     }
 }
 
@@ -103,7 +190,7 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
 }
 
 void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
-    std::ranges::fill(target.pixels, background);
+    for (int y = 0; y < target.height; ++y) std::fill_n(&target.at(0, y), target.width, background);
     for (const Quad& quad : quads) draw_quad(target, quad);
 }
 

@@ -6,10 +6,25 @@
 
 namespace pier {
 
+// Pixels kept by someone else, to be drawn into: a bitmap's, or the window's own.
+struct Canvas {
+    Bitmap::Pixel* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;  // pixels from the start of one row to the next
+
+    Canvas() = default;
+    Canvas(Bitmap::Pixel* pixels, int width, int height, int stride)
+        : pixels(pixels), width(width), height(height), stride(stride) {}
+    explicit Canvas(Bitmap& bitmap) : Canvas(bitmap.pixels.data(), bitmap.width, bitmap.height, bitmap.width) {}
+
+    Bitmap::Pixel& at(int x, int y) const { return pixels[static_cast<std::ptrdiff_t>(y) * stride + x]; }
+};
+
 class CpuRasteriser final : public Rasteriser {
 public:
     // May be replaced by one of another size between frames.
-    Bitmap target;
+    Canvas target;
 
     SDL_Point size() const override { return {target.width, target.height}; }
     std::unique_ptr<Texture> make_texture(Bitmap bordered) override;
