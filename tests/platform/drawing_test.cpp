@@ -103,8 +103,8 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
     }
 }
 
-TEST_F(Drawing, FourPixelsAtATimeBlendAsOneAtATime) {
-    // Pictures drawn one or two texels a pixel take four pixels at a time, but runs of three go one by one.
+TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
+    // Level rows go two or four pixels at a time; cut into columns a pixel wide, the same quads go one by one.
     std::mt19937 chance(2);
     Bitmap noise(64, 32);
     for (auto& texel : noise.pixels) {
@@ -118,13 +118,13 @@ TEST_F(Drawing, FourPixelsAtATimeBlendAsOneAtATime) {
         upright(*texture, {10.25f, 7.75f}, {64, 32}, {0.9f, 0.6f, 1, 0.8f}),
         upright(*texture, {100.5f, 50.25f}, {32, 16}),
         upright(*texture, {200.75f, 120}, {32, -16}, {1, 1, 0.5f, 1}),
-        upright(*texture, {-20.25f, 200.5f}, {64, 32}),
+        upright(*texture, {-20.25f, 200.25f}, {64, 32}),
     };
-    std::vector<Quad> in_threes;
+    std::vector<Quad> columns;
     for (const Quad& quad : quads) {
-        for (int x = 0; x < kTarget.w; x += 3) in_threes.emplace_back(quad).clip = {x, 0, 3, kTarget.h};
+        for (int x = 0; x < kTarget.w; ++x) columns.emplace_back(quad).clip = {x, 0, 1, kTarget.h};
     }
-    const Bitmap at_once = draw(quads), one_by_one = draw(in_threes);
+    const Bitmap at_once = draw(quads), one_by_one = draw(columns);
     for (int y = 0; y < kTarget.h; ++y) {
         for (int x = 0; x < kTarget.w; ++x) {
             const Bitmap::Pixel a = at_once.at(x, y), b = one_by_one.at(x, y);

@@ -45,6 +45,7 @@ struct FixedPoint {
     int x, y;
 
     explicit FixedPoint(Vec2 texels) : x(fixed(texels.x)), y(fixed(texels.y)) {}
+    FixedPoint(int x, int y) : x(x), y(y) {}
     static int fixed(float texels) { return static_cast<int>(clamp(texels, -8192.0f, 8192.0f) * 65536); }
 };
 
@@ -135,6 +136,45 @@ int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at
     return 4 * four_times;
 }
 
+TwoPixels weights(int first, int second) {
+    const auto one = static_cast<std::uint16_t>(first), other = static_cast<std::uint16_t>(second);
+    return TwoPixels{one, one, one, one, other, other, other, other};
+}
+
+// Along a level row, every pixel reads the same two rows of texels with the same weight between them: each column is
+// blended down once, and the pixels, two at a time, are only blended across. They come out as from the loop above.
+void blend_level_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, int step, TwoPixels tint_of_one) {
+    const int width = texture.width, last_x = width - 2;
+    const std::int64_t end = at.x + std::int64_t{count - 1} * step;
+    if (end != static_cast<int>(end)) return blend_run(out, count, texture, at, {step, 0}, tint_of_one);
+    const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
+    const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
+    const Pixel* const above = &texture.at(0, clamp(at.y >> 16, 0, texture.height - 2));
+    const auto down = static_cast<std::uint16_t>(at.y >> 8 & 255);
+    // Each column blended down, beside the next one.
+    thread_local std::vector<TwoPixels> columns;
+    columns.resize(static_cast<std::size_t>(last - first + 1));
+    for (int x = first; x <= last; ++x)
+        columns[x - first] = between(load<2>(above + x), load<2>(above + width + x), down);
+
+    const TwoPixels tint = __builtin_shufflevector(tint_of_one, tint_of_one, 0, 1, 2, 3, 0, 1, 2, 3);
+    for (int x = at.x; count > 0; count -= 2, out += 2) {
+        // A last pixel on its own goes twice, and is stored once.
+        const int next = count > 1 ? x + step : x;
+        const TwoPixels one = columns[clamp(x >> 16, 0, last_x) - first];
+        const TwoPixels other = columns[clamp(next >> 16, 0, last_x) - first];
+        const TwoPixels left = __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
+        const TwoPixels right = __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
+        const TwoPixels color = between(left, right, weights(x >> 8 & 255, next >> 8 & 255)) * tint >> 8;
+        x = next + step;
+        if ((color[3] | color[7]) == 0) continue;  // and so clear all through
+        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
+        const TwoPixels under = count > 1 ? load<2>(out) : load<1>(out);
+        const FourPixels blended = narrow(color + (under * (256 - alpha) >> 8), TwoPixels{});
+        std::memcpy(out, &blended, (count > 1 ? 2 : 1) * sizeof(Pixel));
+    }
+}
+
 // Narrows [first, end) to the steps after which a value that goes from `start` by `step` lies between 0 and 1.
 void keep_inside(float start, float step, float& first, float& end) {
     if (step == 0) {
@@ -177,7 +217,12 @@ void draw_quad(const Canvas& target, const Quad& quad) {
             count -= done;
             texel.x += done * texel_step.x;
         }
-        blend_run(out, count, texture, texel, texel_step, tint);
+        if (count <= 0) continue;
+        if (texel_step.y == 0) {
+            blend_level_run(out, count, texture, texel, texel_step.x, tint);
+        } else {
+            blend_run(out, count, texture, texel, texel_step, tint);
+        }
     }
 }
 
