@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "platform/display.h"
@@ -131,6 +132,54 @@ TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
             ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r && a.a == b.a) << x << ", " << y;
         }
     }
+}
+
+TEST_F(Drawing, AFrameThatStartsFromTheLastOnesPictureIsDrawnAsAfresh) {
+    const auto noise_of = [](unsigned seed) {
+        std::mt19937 chance(seed);
+        Bitmap noise(32, 16);
+        for (auto& texel : noise.pixels) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+            texel = {byte(), byte(), byte(), byte()};
+        }
+        noise.premultiply();
+        return noise;
+    };
+    const auto back = texture_of(noise_of(1)), front = texture_of(noise_of(2));
+    auto middle = texture_of(noise_of(3));
+    const Quad sea = upright(*back, {0, 0}, {320, 240}, kWhite);
+    const Quad ship = upright(*front, {20.5f, 30}, {200, 100}), gull = upright(*front, {150, 100.25f}, {64, 32});
+    const auto frame = [&] {
+        return std::vector<Quad>{sea, upright(*middle, {10, 10}, {300, 200}, kWhite.with_alpha(0.6f)), ship, gull};
+    };
+    const auto afresh = [&](const std::vector<Quad>& quads) {
+        CpuRasteriser other;
+        Bitmap picture(kTarget.w, kTarget.h);
+        other.target = Canvas(picture);
+        other.draw(kNight, quads);
+        return picture;
+    };
+    const auto expect_as_afresh = [&](const std::vector<Quad>& quads, const char* what) {
+        const Bitmap drawn = draw(quads), expected = afresh(quads);
+        EXPECT_EQ(std::memcmp(drawn.pixels.data(), expected.pixels.data(), expected.bytes()), 0) << what;
+    };
+
+    expect_as_afresh(frame(), "the first frame");
+    expect_as_afresh(frame(), "the same again");
+    std::vector<Quad> moved = frame();
+    moved[2].place.origin.x += 1;
+    expect_as_afresh(moved, "the ship moved");
+    expect_as_afresh(frame(), "the ship back");
+    moved = frame();
+    moved[1].tint = kWhite;
+    expect_as_afresh(moved, "the middle turned opaque");
+    expect_as_afresh({sea}, "the sea alone");
+    expect_as_afresh(frame(), "all again");
+    expect_as_afresh(frame(), "and again");
+    // A new texture may be made where the last one was.
+    middle.reset();
+    middle = texture_of(noise_of(4));
+    expect_as_afresh(frame(), "another middle");
 }
 
 TEST(ShelfPacker, PlacesNeverOverlapAndComeFreeAgain) {

@@ -14,7 +14,28 @@ using Halves = std::uint64_t __attribute__((vector_size(16)));
 
 struct CpuTexture final : Texture {
     Bitmap bitmap;
+    std::uint64_t serial = 0;  // tells it from one made later at the same address
 };
+
+std::uint64_t serial_of(const Quad& quad) {
+    return static_cast<const CpuTexture*>(quad.texture)->serial;
+}
+
+bool is_same(const Quad& one, const Quad& other) {
+    const auto same_place = [](const Affine& a, const Affine& b) {
+        return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
+    };
+    const auto same_clip = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return one.texture == other.texture && one.part == other.part && same_place(one.place, other.place) &&
+           one.tint == other.tint && same_clip(one.clip, other.clip);
+}
+
+// Copies the pixels of one picture of the same size into another.
+void copy(const Canvas& from, const Canvas& to) {
+    for (int y = 0; y < from.height; ++y) std::copy_n(&from.at(0, y), from.width, &to.at(0, y));
+}
 
 template <int kCount>
 TwoPixels load(const Pixel* pixels) {
@@ -231,12 +252,48 @@ void draw_quad(const Canvas& target, const Quad& quad) {
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
+    texture->serial = ++textures_made_;
     return texture;
 }
 
 void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
-    for (int y = 0; y < target.height; ++y) std::fill_n(&target.at(0, y), target.width, background);
-    for (const Quad& quad : quads) draw_quad(target, quad);
+    // The quads at the back that are just as they were in the last frame, and the pixels they cover.
+    std::size_t still = 0;
+    std::int64_t still_pixels = 0;
+    const Pixel& last = last_background_;
+    if (background.b == last.b && background.g == last.g && background.r == last.r && background.a == last.a) {
+        for (; still < quads.size() && still < last_frame_.size(); ++still) {
+            const auto& [quad, serial] = last_frame_[still];
+            if (!is_same(quads[still], quad) || serial_of(quads[still]) != serial) break;
+            const SDL_Rect area = quad.bounds();
+            still_pixels += std::int64_t{area.w} * area.h;
+        }
+    }
+    std::size_t next = 0;
+    if (kept_quads_ > 0 && kept_quads_ <= still && kept_.width == target.width && kept_.height == target.height) {
+        copy(Canvas(kept_), target);
+        next = kept_quads_;
+    } else {
+        kept_quads_ = 0;
+        for (int y = 0; y < target.height; ++y) std::fill_n(&target.at(0, y), target.width, background);
+    }
+    // Keeping a picture costs a copy: only one that spares a good deal of drawing is kept.
+    const bool keeps = still > kept_quads_ && still_pixels >= std::int64_t{target.width} * target.height / 4;
+    for (; next < quads.size(); ++next) {
+        if (keeps && next == still) keep(still);
+        draw_quad(target, quads[next]);
+    }
+    if (keeps && still == quads.size()) keep(still);
+
+    last_background_ = background;
+    last_frame_.clear();
+    for (const Quad& quad : quads) last_frame_.emplace_back(quad, serial_of(quad));
+}
+
+void CpuRasteriser::keep(std::size_t quads) {
+    if (kept_.width != target.width || kept_.height != target.height) kept_ = Bitmap(target.width, target.height);
+    copy(target, Canvas(kept_));
+    kept_quads_ = quads;
 }
 
 }  // namespace pier

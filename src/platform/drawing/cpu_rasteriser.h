@@ -2,6 +2,8 @@
 // use for that, as it does not filter and garbles large triangles.
 #pragma once
 
+#include <vector>
+
 #include "platform/drawing/rasteriser.h"
 
 namespace pier {
@@ -29,6 +31,17 @@ public:
     SDL_Point size() const override { return {target.width, target.height}; }
     std::unique_ptr<Texture> make_texture(Bitmap bordered) override;
     void draw(Bitmap::Pixel background, std::span<const Quad> quads) override;
+
+private:
+    void keep(std::size_t quads);
+
+    std::uint64_t textures_made_ = 0;
+    // While the camera stands still, the hindmost quads of one frame are those of the next: the picture as they left
+    // it is kept, and the next frame starts from it.
+    std::vector<std::pair<Quad, std::uint64_t>> last_frame_;  // and the serial of each one's texture
+    Bitmap::Pixel last_background_{};
+    Bitmap kept_;
+    std::size_t kept_quads_ = 0;
 };
 
 }  // namespace pier
