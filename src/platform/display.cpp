@@ -1,7 +1,9 @@
 #include "platform/display.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/log.h"
 
@@ -24,11 +26,38 @@ SdlPtr<SDL_Window> open_window(Uint32 flags) {
     return window;
 }
 
+// Without one, OpenGL could only draw on the processor, and loading it would cost memory for nothing.
+bool has_graphics_device() {
+    std::error_code error;
+    for (const auto& device : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (device.path().filename().string().starts_with("card")) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", error);
+}
+
+// What draws for an OpenGL renderer, as its driver names it; or the renderer's own name.
+std::string graphics_card(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string && SDL_GL_GetCurrentContext() ? get_string(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : info.name ? info.name : "an unknown renderer";
+}
+
 bool equals(const char* text, std::string_view other) {
     return text && text == other;
 }
 
 }  // namespace
+
+bool is_on_the_processor(std::string renderer) {
+    std::ranges::transform(renderer, renderer.begin(), [](unsigned char c) { return std::tolower(c); });
+    constexpr std::string_view kOnProcessor[] = {"llvmpipe", "softpipe", "swrast", "software"};
+    return std::ranges::any_of(kOnProcessor,
+                               [&](std::string_view name) { return renderer.find(name) != std::string::npos; });
+}
 
 Display::Video::Video() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -51,23 +80,42 @@ Display::Video::~Video() {
 }
 
 Display::Display() {
-    if (!equals(SDL_GetHint(SDL_HINT_RENDER_DRIVER), "software")) {
-        try {
-            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-            window_ = open_window(SDL_WINDOW_OPENGL);
-            constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
-            gpu_.emplace(sdl_checked(SDL_CreateRenderer(window(), -1, kFlags), "cannot make a renderer"));
-            return;
-        } catch (const std::runtime_error& error) {
-            log_warning(std::string("Drawing without OpenGL: ") + error.what());
-            window_.reset();
-        }
+    const char* const asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (equals(asked, "software")) {
+        log_info("Drawing on the processor, as SDL_RENDER_DRIVER asks");
+    } else if (!asked && !has_graphics_device()) {
+        log_info("Drawing on the processor: there is no graphics card");
+    } else if (open_for_opengl(asked != nullptr)) {
+        return;
     }
     // X11 takes pixels as they are, but left to itself SDL would load OpenGL to hand them over.
     if (equals(SDL_GetCurrentVideoDriver(), "x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_ = open_window(0);
     if (!SDL_GetWindowSurface(window())) throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     follow_size();
+}
+
+bool Display::open_for_opengl(bool even_on_the_processor) {
+    try {
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window_ = open_window(SDL_WINDOW_OPENGL);
+        constexpr Uint32 kFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+        auto renderer = sdl_checked(SDL_CreateRenderer(window(), -1, kFlags), "cannot make a renderer");
+        const std::string card = graphics_card(renderer.get());
+        // A card may still leave OpenGL to a driver on the processor, which spends more of it than the game's own
+        // drawing does, over many threads and much memory.
+        if (!is_on_the_processor(card) || even_on_the_processor) {
+            log_info("Drawing with OpenGL on " + card);
+            gpu_.emplace(std::move(renderer));
+            return true;
+        }
+        log_info("Drawing on the processor: OpenGL here is only " + card);
+    } catch (const std::runtime_error& error) {
+        log_warning(std::string("Drawing without OpenGL: ") + error.what());
+    }
+    gpu_.reset();
+    window_.reset();
+    return false;
 }
 
 Rasteriser& Display::rasteriser() {
@@ -83,16 +131,32 @@ Vec2 Display::pixels_per_point() const {
 }
 
 void Display::follow_size() {
-    const SDL_Surface* surface = gpu_ ? nullptr : SDL_GetWindowSurface(window());
-    if (!surface || (surface->w == cpu_.target.width && surface->h == cpu_.target.height)) return;
-    cpu_.target = Bitmap(surface->w, surface->h);
+    if (gpu_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window());
+    if (!surface) return;
+    // The game draws straight into the window's pixels where they are laid out as its own are.
+    const Uint32 format = surface->format->format;
+    const bool is_like_bitmap = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
+                                surface->pitch % sizeof(Bitmap::Pixel) == 0 && !SDL_MUSTLOCK(surface);
+    if (is_like_bitmap) {
+        cpu_.target = Canvas(static_cast<Bitmap::Pixel*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / static_cast<int>(sizeof(Bitmap::Pixel)));
+        between_.reset();
+        return;
+    }
+    if (!between_ || between_->width != surface->w || between_->height != surface->h) {
+        between_ = Bitmap(surface->w, surface->h);
+    }
+    cpu_.target = Canvas(*between_);
 }
 
 void Display::present() {
     if (gpu_) return gpu_->present();
-    const auto picture = cpu_.target.as_surface();
-    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window()), nullptr);
+    if (between_) {
+        const auto picture = between_->as_surface();
+        SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window()), nullptr);
+    }
     SDL_UpdateWindowSurface(window());
 }
 

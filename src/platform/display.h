@@ -1,4 +1,4 @@
-// A window on the desktop and the means to draw in it: OpenGL where there is any, or else the processor.
+// A window on the desktop and the means to draw in it: OpenGL where a graphics card draws it, or else the processor.
 #pragma once
 
 #include <optional>
@@ -8,9 +8,13 @@
 
 namespace pier {
 
+// Whether an OpenGL driver, as it names itself, draws on the processor: Mesa's that do, or SDL's own software renderer.
+bool is_on_the_processor(std::string renderer);
+
 class Display {
 public:
-    // Throws std::runtime_error when there is no desktop. SDL_RENDER_DRIVER=software passes OpenGL over.
+    // Throws std::runtime_error when there is no desktop. SDL_RENDER_DRIVER=software draws on the processor even with a
+    // graphics card, and SDL_RENDER_DRIVER=opengl (or another of SDL's renderers) through OpenGL even without one.
     Display();
 
     SDL_Window* window() const { return window_.get(); }
@@ -28,10 +32,15 @@ private:
         ~Video();
     };
 
+    // False, leaving no window, when OpenGL cannot be had or would only draw on the processor.
+    bool open_for_opengl(bool even_on_the_processor);
+
     Video video_;
     SdlPtr<SDL_Window> window_;
     std::optional<GpuRasteriser> gpu_;
     CpuRasteriser cpu_;
+    // Where the processor draws when the window's pixels are laid out otherwise, to be converted as they are shown.
+    std::optional<Bitmap> between_;
 };
 
 }  // namespace pier

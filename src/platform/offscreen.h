@@ -17,11 +17,13 @@ public:
 
     // A pixel a unit: what a window of the natural size shows.
     Bitmap take_picture(const std::function<void()>& draw) {
-        rasteriser_.target = Bitmap(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+        Bitmap picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+        rasteriser_.target = Canvas(picture);
         renderer_.begin_frame();
         draw();
         renderer_.end_frame();
-        return std::exchange(rasteriser_.target, {});
+        rasteriser_.target = {};
+        return picture;
     }
 
 private:

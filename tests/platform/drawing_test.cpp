@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
+#include "platform/display.h"
 #include "platform/drawing/cpu_rasteriser.h"
 #include "platform/drawing/overdraw.h"
 #include "platform/drawing/shelf_packer.h"
@@ -22,9 +24,10 @@ protected:
         return rasteriser.make_texture(std::move(bitmap));
     }
     Bitmap draw(const std::vector<Quad>& quads) {
-        rasteriser.target = Bitmap(kTarget.w, kTarget.h);
+        Bitmap picture(kTarget.w, kTarget.h);
+        rasteriser.target = Canvas(picture);
         rasteriser.draw(kNight, quads);
-        return rasteriser.target;
+        return picture;
     }
     static Quad upright(const Texture& texture, Vec2 corner, Vec2 size, Color tint = kWhite) {
         return {&texture, kWhole, {{size.x, 0}, {0, size.y}, corner}, tint, kTarget};
@@ -101,6 +104,84 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
     }
 }
 
+TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
+    // Level rows go two or four pixels at a time; cut into columns a pixel wide, the same quads go one by one.
+    std::mt19937 chance(2);
+    Bitmap noise(64, 32);
+    for (auto& texel : noise.pixels) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+        texel = {byte(), byte(), byte(), chance() % 3 ? byte() : std::uint8_t(chance() % 2 * 255)};
+    }
+    noise.premultiply();
+    const auto texture = texture_of(noise);
+    const std::vector<Quad> quads{
+        upright(*texture, {0, 0}, {256, 128}),
+        upright(*texture, {10.25f, 7.75f}, {64, 32}, {0.9f, 0.6f, 1, 0.8f}),
+        upright(*texture, {100.5f, 50.25f}, {32, 16}),
+        upright(*texture, {200.75f, 120}, {32, -16}, {1, 1, 0.5f, 1}),
+        upright(*texture, {-20.25f, 200.25f}, {64, 32}),
+    };
+    std::vector<Quad> columns;
+    for (const Quad& quad : quads) {
+        for (int x = 0; x < kTarget.w; ++x) columns.emplace_back(quad).clip = {x, 0, 1, kTarget.h};
+    }
+    const Bitmap at_once = draw(quads), one_by_one = draw(columns);
+    for (int y = 0; y < kTarget.h; ++y) {
+        for (int x = 0; x < kTarget.w; ++x) {
+            const Bitmap::Pixel a = at_once.at(x, y), b = one_by_one.at(x, y);
+            ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r && a.a == b.a) << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(Drawing, AFrameThatStartsFromTheLastOnesPictureIsDrawnAsAfresh) {
+    const auto noise_of = [](unsigned seed) {
+        std::mt19937 chance(seed);
+        Bitmap noise(32, 16);
+        for (auto& texel : noise.pixels) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+            texel = {byte(), byte(), byte(), byte()};
+        }
+        noise.premultiply();
+        return noise;
+    };
+    const auto back = texture_of(noise_of(1)), front = texture_of(noise_of(2));
+    auto middle = texture_of(noise_of(3));
+    const Quad sea = upright(*back, {0, 0}, {320, 240}, kWhite);
+    const Quad ship = upright(*front, {20.5f, 30}, {200, 100}), gull = upright(*front, {150, 100.25f}, {64, 32});
+    const auto frame = [&] {
+        return std::vector<Quad>{sea, upright(*middle, {10, 10}, {300, 200}, kWhite.with_alpha(0.6f)), ship, gull};
+    };
+    const auto afresh = [&](const std::vector<Quad>& quads) {
+        CpuRasteriser other;
+        Bitmap picture(kTarget.w, kTarget.h);
+        other.target = Canvas(picture);
+        other.draw(kNight, quads);
+        return picture;
+    };
+    const auto expect_as_afresh = [&](const std::vector<Quad>& quads, const char* what) {
+        const Bitmap drawn = draw(quads), expected = afresh(quads);
+        EXPECT_EQ(std::memcmp(drawn.pixels.data(), expected.pixels.data(), expected.bytes()), 0) << what;
+    };
+
+    expect_as_afresh(frame(), "the first frame");
+    expect_as_afresh(frame(), "the same again");
+    std::vector<Quad> moved = frame();
+    moved[2].place.origin.x += 1;
+    expect_as_afresh(moved, "the ship moved");
+    expect_as_afresh(frame(), "the ship back");
+    moved = frame();
+    moved[1].tint = kWhite;
+    expect_as_afresh(moved, "the middle turned opaque");
+    expect_as_afresh({sea}, "the sea alone");
+    expect_as_afresh(frame(), "all again");
+    expect_as_afresh(frame(), "and again");
+    // A new texture may be made where the last one was.
+    middle.reset();
+    middle = texture_of(noise_of(4));
+    expect_as_afresh(frame(), "another middle");
+}
+
 TEST(ShelfPacker, PlacesNeverOverlapAndComeFreeAgain) {
     ShelfPacker packer(128);
     std::vector<SDL_Rect> places;
@@ -111,6 +192,16 @@ TEST(ShelfPacker, PlacesNeverOverlapAndComeFreeAgain) {
     }
     for (const SDL_Rect& place : places) packer.give_back(place);
     EXPECT_TRUE(packer.take(128, 14));
+}
+
+TEST(DrawingPath, PassesOverOpenGLThatOnlyDrawsOnTheProcessor) {
+    for (const char* renderer : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "swrast"}) {
+        EXPECT_TRUE(is_on_the_processor(renderer)) << renderer;
+    }
+    for (const char* renderer : {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)", "Mesa Intel(R) UHD Graphics 620",
+                                 "NVIDIA GeForce GTX 1060/PCIe/SSE2", "opengl"}) {
+        EXPECT_FALSE(is_on_the_processor(renderer)) << renderer;
+    }
 }
 
 }  // namespace

@@ -14,7 +14,28 @@ using Halves = std::uint64_t __attribute__((vector_size(16)));
 
 struct CpuTexture final : Texture {
     Bitmap bitmap;
+    std::uint64_t serial = 0;  // tells it from one made later at the same address
 };
+
+std::uint64_t serial_of(const Quad& quad) {
+    return static_cast<const CpuTexture*>(quad.texture)->serial;
+}
+
+bool is_same(const Quad& one, const Quad& other) {
+    const auto same_place = [](const Affine& a, const Affine& b) {
+        return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
+    };
+    const auto same_clip = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return one.texture == other.texture && one.part == other.part && same_place(one.place, other.place) &&
+           one.tint == other.tint && same_clip(one.clip, other.clip);
+}
+
+// Copies the pixels of one picture of the same size into another.
+void copy(const Canvas& from, const Canvas& to) {
+    for (int y = 0; y < from.height; ++y) std::copy_n(&from.at(0, y), from.width, &to.at(0, y));
+}
 
 template <int kCount>
 TwoPixels load(const Pixel* pixels) {
@@ -30,15 +51,22 @@ void store_first(TwoPixels wide, Pixel* pixel) {
     std::memcpy(pixel, &packed, sizeof(Pixel));
 }
 
-TwoPixels between(TwoPixels from, TwoPixels to, std::uint16_t weight) {
+TwoPixels between(TwoPixels from, TwoPixels to, TwoPixels weight) {
     return ((from << 8) + (to - from) * weight) >> 8;
 }
 
+TwoPixels between(TwoPixels from, TwoPixels to, std::uint16_t weight) {
+    return between(from, to, TwoPixels{} + weight);
+}
+
 // A point of a texture, in 65,536ths of a texel.
+constexpr int kOneTexel = 65536;
+
 struct FixedPoint {
     int x, y;
 
     explicit FixedPoint(Vec2 texels) : x(fixed(texels.x)), y(fixed(texels.y)) {}
+    FixedPoint(int x, int y) : x(x), y(y) {}
     static int fixed(float texels) { return static_cast<int>(clamp(texels, -8192.0f, 8192.0f) * 65536); }
 };
 
@@ -56,6 +84,118 @@ void blend_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Fixe
     }
 }
 
+// The channels of four pixels side by side, as bytes, and as words.
+using FourPixels = std::uint8_t __attribute__((vector_size(16)));
+using Quarters = std::uint32_t __attribute__((vector_size(16)));
+
+FourPixels load_four(const Pixel* pixels) {
+    FourPixels four;
+    std::memcpy(&four, pixels, sizeof(four));
+    return four;
+}
+
+TwoPixels lower_two(FourPixels four) {
+    return TwoPixels(
+        __builtin_shufflevector(four, FourPixels{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+
+TwoPixels upper_two(FourPixels four) {
+    return TwoPixels(
+        __builtin_shufflevector(four, FourPixels{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+}
+
+// The low byte of each channel.
+FourPixels narrow(TwoPixels lower, TwoPixels upper) {
+#ifdef __SSE2__
+    return FourPixels(_mm_packus_epi16(__m128i(lower & 255), __m128i(upper & 255)));
+#else
+    return __builtin_shufflevector(FourPixels(lower), FourPixels(upper), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
+                                   26, 28, 30);
+#endif
+}
+
+// Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
+// as far between the same texels as the first: the weights hold, and four pixels are blended at once, as by the loop
+// above. Leaves the rest of the run, near the edge of the texture, to that loop.
+template <int kTexels>
+int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, TwoPixels tint_of_one) {
+    const TwoPixels tint = __builtin_shufflevector(tint_of_one, tint_of_one, 0, 1, 2, 3, 0, 1, 2, 3);
+    const int x = at.x >> 16, y = at.y >> 16;
+    if (x < 0 || y < 0 || y > texture.height - 2) return 0;
+    const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
+    const Pixel* above = &texture.at(x, y);
+    const Pixel* below = above + texture.width;
+    const auto weight = [](int fixed) { return static_cast<std::uint16_t>(fixed >> 8 & 255); };
+    const TwoPixels down = TwoPixels{} + weight(at.y), across = TwoPixels{} + weight(at.x);
+    constexpr FourPixels kAlphas{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    // Each pixel's texels: upper left and right, lower left and right.
+    const auto texels = [](const Pixel* row) {
+        if constexpr (kTexels == 1) return std::pair(load_four(row), load_four(row + 1));
+        const Quarters first = Quarters(load_four(row)), second = Quarters(load_four(row + 4));
+        return std::pair(FourPixels(__builtin_shufflevector(first, second, 0, 2, 4, 6)),
+                         FourPixels(__builtin_shufflevector(first, second, 1, 3, 5, 7)));
+    };
+    const auto blend_two = [&](TwoPixels upper_left, TwoPixels upper_right, TwoPixels lower_left, TwoPixels lower_right,
+                               TwoPixels under) {
+        const TwoPixels left = between(upper_left, lower_left, down), right = between(upper_right, lower_right, down);
+        const TwoPixels color = between(left, right, across) * tint >> 8;
+        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
+        return color + (under * (256 - alpha) >> 8);
+    };
+    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) {
+        const auto [upper_left, upper_right] = texels(above);
+        const auto [lower_left, lower_right] = texels(below);
+        const FourPixels any = (upper_left | upper_right | lower_left | lower_right) & kAlphas;
+        if (Halves(any)[0] == 0 && Halves(any)[1] == 0) continue;
+        const FourPixels under = load_four(out);
+        const FourPixels blended = narrow(blend_two(lower_two(upper_left), lower_two(upper_right),
+                                                    lower_two(lower_left), lower_two(lower_right), lower_two(under)),
+                                          blend_two(upper_two(upper_left), upper_two(upper_right),
+                                                    upper_two(lower_left), upper_two(lower_right), upper_two(under)));
+        std::memcpy(out, &blended, sizeof(blended));
+    }
+    return 4 * four_times;
+}
+
+TwoPixels weights(int first, int second) {
+    const auto one = static_cast<std::uint16_t>(first), other = static_cast<std::uint16_t>(second);
+    return TwoPixels{one, one, one, one, other, other, other, other};
+}
+
+// Along a level row, every pixel reads the same two rows of texels with the same weight between them: each column is
+// blended down once, and the pixels, two at a time, are only blended across. They come out as from the loop above.
+void blend_level_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, int step, TwoPixels tint_of_one) {
+    const int width = texture.width, last_x = width - 2;
+    const std::int64_t end = at.x + std::int64_t{count - 1} * step;
+    if (end != static_cast<int>(end)) return blend_run(out, count, texture, at, {step, 0}, tint_of_one);
+    const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
+    const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
+    const Pixel* const above = &texture.at(0, clamp(at.y >> 16, 0, texture.height - 2));
+    const auto down = static_cast<std::uint16_t>(at.y >> 8 & 255);
+    // Each column blended down, beside the next one.
+    thread_local std::vector<TwoPixels> columns;
+    columns.resize(static_cast<std::size_t>(last - first + 1));
+    for (int x = first; x <= last; ++x)
+        columns[x - first] = between(load<2>(above + x), load<2>(above + width + x), down);
+
+    const TwoPixels tint = __builtin_shufflevector(tint_of_one, tint_of_one, 0, 1, 2, 3, 0, 1, 2, 3);
+    for (int x = at.x; count > 0; count -= 2, out += 2) {
+        // A last pixel on its own goes twice, and is stored once.
+        const int next = count > 1 ? x + step : x;
+        const TwoPixels one = columns[clamp(x >> 16, 0, last_x) - first];
+        const TwoPixels other = columns[clamp(next >> 16, 0, last_x) - first];
+        const TwoPixels left = __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
+        const TwoPixels right = __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
+        const TwoPixels color = between(left, right, weights(x >> 8 & 255, next >> 8 & 255)) * tint >> 8;
+        x = next + step;
+        if ((color[3] | color[7]) == 0) continue;  // and so clear all through
+        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
+        const TwoPixels under = count > 1 ? load<2>(out) : load<1>(out);
+        const FourPixels blended = narrow(color + (under * (256 - alpha) >> 8), TwoPixels{});
+        std::memcpy(out, &blended, (count > 1 ? 2 : 1) * sizeof(Pixel));
+    }
+}
+
 // Narrows [first, end) to the steps after which a value that goes from `start` by `step` lies between 0 and 1.
 void keep_inside(float start, float step, float& first, float& end) {
     if (step == 0) {
@@ -67,7 +207,7 @@ void keep_inside(float start, float step, float& first, float& end) {
     end = std::min(end, std::ceil(std::max(at_0, at_1)));
 }
 
-void draw_quad(Bitmap& target, const Quad& quad) {
+void draw_quad(const Canvas& target, const Quad& quad) {
     const SDL_Rect whole{0, 0, target.width, target.height};
     SDL_Rect area = quad.bounds();
     if (!SDL_IntersectRect(&area, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
@@ -88,9 +228,22 @@ void draw_quad(Bitmap& target, const Quad& quad) {
         }
         if (end <= first) continue;
         // One texel on for the border, and half a texel back to the nearest centre above and to the left.
-        const FixedPoint texel((quad.part.min + (start + step * first) * quad.part.size()) * size + 0.5f);
-        blend_run(&target.at(area.x + static_cast<int>(first), y), static_cast<int>(end - first), texture, texel,
-                  texel_step, tint);
+        FixedPoint texel((quad.part.min + (start + step * first) * quad.part.size()) * size + 0.5f);
+        Pixel* out = &target.at(area.x + static_cast<int>(first), y);
+        int count = static_cast<int>(end - first);
+        if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
+            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, count, texture, texel, tint)
+                                                       : blend_steady_run<2>(out, count, texture, texel, tint);
+            out += done;
+            count -= done;
+            texel.x += done * texel_step.x;
+        }
+        if (count <= 0) continue;
+        if (texel_step.y == 0) {
+            blend_level_run(out, count, texture, texel, texel_step.x, tint);
+        } else {
+            blend_run(out, count, texture, texel, texel_step, tint);
+        }
     }
 }
 
@@ -99,12 +252,48 @@ void draw_quad(Bitmap& target, const Quad& quad) {
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
+    texture->serial = ++textures_made_;
     return texture;
 }
 
 void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
-    std::ranges::fill(target.pixels, background);
-    for (const Quad& quad : quads) draw_quad(target, quad);
+    // The quads at the back that are just as they were in the last frame, and the pixels they cover.
+    std::size_t still = 0;
+    std::int64_t still_pixels = 0;
+    const Pixel& last = last_background_;
+    if (background.b == last.b && background.g == last.g && background.r == last.r && background.a == last.a) {
+        for (; still < quads.size() && still < last_frame_.size(); ++still) {
+            const auto& [quad, serial] = last_frame_[still];
+            if (!is_same(quads[still], quad) || serial_of(quads[still]) != serial) break;
+            const SDL_Rect area = quad.bounds();
+            still_pixels += std::int64_t{area.w} * area.h;
+        }
+    }
+    std::size_t next = 0;
+    if (kept_quads_ > 0 && kept_quads_ <= still && kept_.width == target.width && kept_.height == target.height) {
+        copy(Canvas(kept_), target);
+        next = kept_quads_;
+    } else {
+        kept_quads_ = 0;
+        for (int y = 0; y < target.height; ++y) std::fill_n(&target.at(0, y), target.width, background);
+    }
+    // Keeping a picture costs a copy: only one that spares a good deal of drawing is kept.
+    const bool keeps = still > kept_quads_ && still_pixels >= std::int64_t{target.width} * target.height / 4;
+    for (; next < quads.size(); ++next) {
+        if (keeps && next == still) keep(still);
+        draw_quad(target, quads[next]);
+    }
+    if (keeps && still == quads.size()) keep(still);
+
+    last_background_ = background;
+    last_frame_.clear();
+    for (const Quad& quad : quads) last_frame_.emplace_back(quad, serial_of(quad));
+}
+
+void CpuRasteriser::keep(std::size_t quads) {
+    if (kept_.width != target.width || kept_.height != target.height) kept_ = Bitmap(target.width, target.height);
+    copy(target, Canvas(kept_));
+    kept_quads_ = quads;
 }
 
 }  // namespace pier
