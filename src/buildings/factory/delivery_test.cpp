@@ -13,6 +13,7 @@
 #include "engine/stage.h"
 #include "ui/hud/ui_manager.h"
 #include "ui/progress/missions.h"
+#include "ui/story/owed_choice.h"
 
 namespace pier {
 namespace {
@@ -120,7 +121,11 @@ void DeliveryTestPopup::EndTest() {
         aUIManager->show_dialog(currentCount < targetCount ? kTooFewDialogue : kPoorQualityDialogue);
     } else {
         if (is_floor(testFloor)) GameVar.client_won(testFloor) = true;
-        if (testFloor == kFloorCount) GameVar.ENDING_1 = true;
+        if (testFloor == kFloorCount) {
+            GameVar.ENDING_1 = true;
+            // The ending is earned here, before its window is confirmed: a game closed with the window open plays it.
+            note_owed_scene(OwedScene::FirstEnding);
+        }
         aUIManager->set_complete();
         aUIManager->pop_get_test_show();
     }
