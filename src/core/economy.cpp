@@ -88,12 +88,12 @@ int GameState::GetFactoryCapacity() const {
 }
 
 BigInt GameState::GetFreezerUpgradeCost() const {
-    return BigInt::from_double(std::pow(1.5, LV_FISH_BAG) * 300'000);
+    return BigInt::from_double(double_power(1.5, LV_FISH_BAG) * 300'000);
 }
 
 BigInt GameState::GetFactoryUpgradeCost() const {
     // The base is a widened float, which makes the first price 17,999,999.
-    return BigInt::from_double(std::pow(double{1.8f}, LV_CARGO) * 10'000'000);
+    return BigInt::from_double(double_power(double{1.8f}, LV_CARGO) * 10'000'000);
 }
 
 float GameState::GetShipDelayReduce() const {

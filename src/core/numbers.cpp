@@ -98,6 +98,34 @@ float single_power(float base, int exponent) {
     return static_cast<float>(std::pow(double{base}, exponent));
 }
 
+namespace {
+
+// A number held as the sum of two doubles, the second far below the first: about 106 bits.
+struct Pair {
+    double high, low;
+};
+
+Pair operator*(Pair a, Pair b) {
+    const double product = a.high * b.high;
+    const double low = std::fma(a.high, b.high, -product) + (a.high * b.low + a.low * b.high);
+    const double high = product + low;
+    return {high, low - (high - product)};
+}
+
+}  // namespace
+
+double double_power(double base, int exponent) {
+    // By squaring, with twice the precision of a double, so that the sum of the two rounds as the exact power does.
+    Pair power{1, 0};
+    Pair square{base, 0};
+    for (unsigned left = static_cast<unsigned>(std::abs(exponent)); left > 0; left >>= 1) {
+        if (left & 1) power = power * square;
+        if (left > 1) square = square * square;
+    }
+    const double whole = power.high + power.low;
+    return exponent < 0 ? 1 / whole : whole;
+}
+
 std::string format_number(float value, std::string_view pattern) {
     return format_real(value, 7, pattern);
 }

@@ -18,6 +18,8 @@ int round_to_int(double value);
 // A float raised to a whole power: taken in double, then rounded to the float nearest to it, which is the float nearest
 // to the exact power for every figure of the game. The C library's single-precision power may land one step off.
 float single_power(float base, int exponent);
+// The same in double precision, where the C library's power may land one step off too: 1.5 to the 61st is one.
+double double_power(double base, int exponent);
 
 // Writes a number by a pattern, whatever the locale:
 //   "0", "00", "000"   a whole number of at least that many digits

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_var.h"
+#include "core/numbers.h"
 
 namespace pier {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr double kPriceGrowth = 1.7f;
 
 BigInt grown_price(std::int64_t base, int purchases) {
-    return BigInt::from_double(static_cast<double>(base) * std::pow(kPriceGrowth, purchases));
+    return BigInt::from_double(static_cast<double>(base) * double_power(kPriceGrowth, purchases));
 }
 
 }  // namespace

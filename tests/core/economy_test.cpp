@@ -45,6 +45,27 @@ TEST(Economy, LevelPricesTakeTheCorrectlyRoundedPower) {
     }
 }
 
+// The freezer's levels whose price the C library's double-precision power put one step off, up to its last level. The
+// prices come from the exact power rounded to the nearest double, times 300,000 in double.
+TEST(Economy, FreezerPricesTakeTheCorrectlyRoundedPower) {
+    GameState game;
+    const std::pair<int, std::string_view> cases[] = {
+        {61, "16545810922619858"},
+        {631,
+         "3896778486101577757594728531534985604943199209768140915276036861022596223660875627297701743517218625745178054"
+         "27720"
+         "192"},
+        {997,
+         "1096747197249932060883838967491689659908022181869112663666164747525470369920261117699594794219343819056945341"
+         "71068"
+         "58501608028128343761509549957594664590533683983874942175506436456448"},
+    };
+    for (const auto& [level, price] : cases) {
+        game.LV_FISH_BAG = level;
+        EXPECT_EQ(game.GetFreezerUpgradeCost().to_string(), price) << level;
+    }
+}
+
 TEST(Economy, Pearls) {
     GameState game;
     EXPECT_EQ(game.GetFisherPearl(0, true), 8);
