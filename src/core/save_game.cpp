@@ -191,6 +191,7 @@ SaveVerdict judge_saved_game(const KeyValueStore& store) {
         is_signed("COIN", "string") ? BigInt::parse(store.get_string("COIN")).value_or(BigInt(0)) : BigInt(0);
     return {.damaged = failing > kMostFailingEntries,
             .empty = passing == 0 && failing == 0,
+            .entries = passing + failing,
             .progress = {static_cast<double>(number("GAME_COMPLETE_PER")),
                          static_cast<double>(flag("ENDING_1") + flag("ENDING_2") + flag("ENDING_3")),
                          static_cast<double>(flag("SEE_STORY_START") + flag("COMPLETE_TUTO")), coins.to_double()}};
