@@ -23,7 +23,9 @@ constexpr std::size_t kLongestText = 1024;
 // than eight failing entries of the 369 is damage: an edit of the purse and a few levels stays under it, while a
 // damaged file that keeps so much of the table whole is hardly to be met. An entry counts when its value or one of its
 // companions is there: a row lost on its own leaves the entry failing, while an entry that was never written (a save
-// made by a tool holds a few) says nothing.
+// made by a tool holds a few dozen) says nothing. But a file that holds most of the table was written whole by the
+// game, so there a missing entry is a lost one: the rows stand in the order of their keys, and a page that goes takes
+// whole entries with their companions.
 constexpr int kMostFailingEntries = 8;
 
 void write(std::string_view key, bool value) {
@@ -171,10 +173,12 @@ SaveVerdict judge_saved_game(const KeyValueStore& store) {
     GameState scratch;
     int failing = 0;
     int passing = 0;
+    int missing = 0;
     for (const SaveEntry& entry : save_table(scratch)) {
         const Found found = IntegrityStore::Examine(store, entry.key, type_word(entry));
-        if (found != Found::nothing) ++(found == Found::signed_value ? passing : failing);
+        ++(found == Found::nothing ? missing : found == Found::signed_value ? passing : failing);
     }
+    if (passing + failing > missing) failing += missing;
 
     const auto is_signed = [&](std::string_view key, std::string_view type) {
         return IntegrityStore::Examine(store, key, type) == Found::signed_value;
@@ -187,6 +191,7 @@ SaveVerdict judge_saved_game(const KeyValueStore& store) {
         is_signed("COIN", "string") ? BigInt::parse(store.get_string("COIN")).value_or(BigInt(0)) : BigInt(0);
     return {.damaged = failing > kMostFailingEntries,
             .empty = passing == 0 && failing == 0,
+            .entries = passing + failing,
             .progress = {static_cast<double>(number("GAME_COMPLETE_PER")),
                          static_cast<double>(flag("ENDING_1") + flag("ENDING_2") + flag("ENDING_3")),
                          static_cast<double>(flag("SEE_STORY_START") + flag("COMPLETE_TUTO")), coins.to_double()}};

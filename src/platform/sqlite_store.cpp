@@ -23,6 +23,9 @@ constexpr int kFramesBetweenRetries = 300;
 
 constexpr int kGenerations = 3;
 
+// The game writes every entry at each save, so a save holds all that its copy holds. A few less are a hand's edit.
+constexpr int kMostLostEntries = 8;
+
 fs::path with_suffix(const fs::path& path, std::string_view suffix) {
     return path.string().append(suffix);
 }
@@ -185,6 +188,8 @@ void SqliteStore::open_save() {
                 damage = "too many of its entries fail their checks";
             } else if (save.verdict.empty && has_copies) {
                 damage = "it holds no game, yet its copies do";
+            } else if (has_lost_entries(save.verdict)) {
+                damage = "it has lost entries that its copy holds";
             } else {
                 entries_ = std::move(save.entries);
                 keep_good_copy(save.verdict);
@@ -198,6 +203,17 @@ void SqliteStore::open_save() {
         }
     }
     recover(damage);
+}
+
+bool SqliteStore::has_lost_entries(const SaveVerdict& verdict) const {
+    const fs::path copy = copy_path(path_, 0);
+    if (!is_present(copy)) return false;
+    try {
+        const Reading reading = read_and_judge(copy);
+        return !reading.verdict.damaged && reading.verdict.entries > verdict.entries + kMostLostEntries;
+    } catch (const SaveFileError&) {
+        return false;  // the copy's own damage is found when it is needed
+    }
 }
 
 // The copies go round: the new one is the newest, and the oldest goes unless no other holds as much as it does.

@@ -70,6 +70,7 @@ private:
     Reading read_and_judge(const std::filesystem::path& path) const;
 
     void open_save();
+    bool has_lost_entries(const SaveVerdict& verdict) const;
     void keep_good_copy(const SaveVerdict& verdict);
     void recover(const std::string& reason);
     void rebuild_file();

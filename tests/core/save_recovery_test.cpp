@@ -80,6 +80,9 @@ TEST_F(SaveRecovery, ASaveWithSpoiltValuesGivesWayToItsCopyAndIsKept) {
         {"half the rows gone",
          "DELETE FROM entries WHERE key IN (SELECT key FROM (SELECT key, row_number() OVER (ORDER BY key) AS n "
          "FROM entries) WHERE n % 2 = 0)"},
+        // The rows stand in the order of their keys, so a page that is lost takes whole entries with it.
+        {"every entry from the first key to F gone", "DELETE FROM entries WHERE key < 'G'"},
+        {"every entry but the coins gone", "DELETE FROM entries WHERE key NOT LIKE 'COIN%'"},
         {"random bytes", "UPDATE entries SET value = randomblob(12)"},
         {"random text", "UPDATE entries SET value = hex(randomblob(12))"},
         {"random numbers", "UPDATE entries SET value = abs(random() % 100)"},

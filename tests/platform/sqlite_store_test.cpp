@@ -144,12 +144,17 @@ TEST(SqliteStore, TheCopiesGoRoundButTheOnlyOneThatHoldsTheMostStays) {
 
 TEST(SqliteStore, ADamagedSaveGivesWayToTheNewestHealthyCopyAndSaysFromWhen) {
     const TempFolder folder;
-    std::filesystem::file_time_type written;
+    // The first session ended an hour ago, so that its copy's time cannot be taken for the time it was copied.
+    const auto written =
+        std::chrono::time_point_cast<std::chrono::seconds>(std::filesystem::file_time_type::clock::now()) -
+        std::chrono::hours(1);
     for (int generation = 1; generation <= 3; ++generation) {
-        SqliteStore store(folder.path(), judge_by_generation);
-        EXPECT_FALSE(store.restored_copy_time());
-        save_generation(store, generation);
-        if (generation == 2) written = last_write_time(folder.path() / "save.db");
+        {
+            SqliteStore store(folder.path(), judge_by_generation);
+            EXPECT_FALSE(store.restored_copy_time());
+            save_generation(store, generation);
+        }
+        if (generation == 1) last_write_time(folder.path() / "save.db", written);
     }
     ASSERT_THAT(copy_generations(folder.path()), testing::ElementsAre(2, 1));
     folder.write("save.db", "garbage");

@@ -22,6 +22,7 @@ enum class SaveFault { none, disk_full, read_only, failed };
 struct SaveVerdict {
     bool damaged = false;
     bool empty = false;  // it holds nothing of a game yet
+    int entries = 0;     // how many of the game's entries it holds, whole or not
     // How far the game is, compared in order: more is further.
     std::vector<double> progress;
 };
