@@ -1,6 +1,9 @@
 #include "busy_game.h"
 
+#include <unistd.h>
+
 #include <fstream>
+#include <sstream>
 
 #include "core/game_var.h"
 #include "playtest/saves.h"
@@ -45,6 +48,20 @@ double resident_memory(pid_t process) {
 
 double peak_resident_memory(pid_t process) {
     return status_in_mebibytes(process, "VmHWM:");
+}
+
+double processor_seconds(pid_t process) {
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) throw std::runtime_error("the process has ended");
+    // The name in brackets may hold spaces. After it come the state and ten other fields, then the user's and the
+    // system's time in clock ticks.
+    std::istringstream fields(line.substr(line.rfind(')') + 1));
+    std::string skipped;
+    for (int field = 0; field < 11; ++field) fields >> skipped;
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 }  // namespace pier

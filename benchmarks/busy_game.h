@@ -19,5 +19,7 @@ public:
 // In MiB.
 double resident_memory(pid_t process);
 double peak_resident_memory(pid_t process);
+// The processor time that all the process' threads have taken so far, in seconds.
+double processor_seconds(pid_t process);
 
 }  // namespace pier

@@ -1,10 +1,13 @@
-// What a picture costs in the game's own window, up to its last pixel: at most 8 ms under software OpenGL.
+// What a picture of the busy world costs in the game's own window, up to its last pixel, on each way of drawing and at
+// twice the pixels, beside what a plain copy of the same frame's pixels costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "busy_game.h"
+#include "drawing_paths.h"
 #include "platform/asset_dir.h"
 #include "platform/game_window.h"
 #include "world/camera/camera_controller.h"
@@ -13,56 +16,125 @@ namespace pier {
 namespace {
 
 struct View {
+    const char* name;
     Vec2 corner;
     float zoom;
     const char* button = nullptr;  // opens a window
 };
 
-constexpr View kPier{{-16, 0}, 1};
-constexpr View kWholeHouse{{-100, 200}, CameraVerticalDrag::minZoom};
-constexpr View kFactory{{700, 400}, CameraVerticalDrag::minZoom};
-constexpr View kCrewPanel{{-16, 0}, 1, "pop_1_show"};
+// The first is what the game shows once the title is passed; it is measured at every size.
+constexpr View kViews[] = {
+    {"pier", {-16, 0}, 1},
+    {"whole_house", {-100, 200}, CameraVerticalDrag::minZoom},
+    {"factory", {700, 400}, CameraVerticalDrag::minZoom},
+    {"crew_panel", {-16, 0}, 1, "pop_1_show"},
+};
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+double median(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+double percentile_99(std::vector<double>& values) {
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+}
+
+// A plain copy of one frame's 32-bit pixels: the least that any way of drawing could cost.
+class FrameCopy {
+public:
+    explicit FrameCopy(WindowSize size) : from_(size.bytes(), std::byte{1}), to_(size.bytes()) {}
+
+    double milliseconds() {
+        const auto start = std::chrono::steady_clock::now();
+        std::memcpy(to_.data(), from_.data(), to_.size());
+        benchmark::DoNotOptimize(to_.data());
+        benchmark::ClobberMemory();
+        return Milliseconds(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    std::vector<std::byte> from_, to_;
+};
+
+void CopiedFrame(benchmark::State& state, WindowSize size) {
+    FrameCopy copy(size);
+    std::vector<double> lengths;
+    for (auto _ : state) lengths.push_back(copy.milliseconds());
+    state.counters["median_ms"] = median(lengths);
+    state.counters["p99_ms"] = percentile_99(lengths);
+}
+
+// The window is the only one that the game opens.
+SDL_Window* game_window() {
+    for (Uint32 id = 1; id < 100; ++id) {
+        if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+    }
+    throw std::runtime_error("the game has no window");
+}
 
 void wait_for_the_last_pixel() {
     if (SDL_GL_GetCurrentContext()) reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
 }
 
-// `driver` is one of SDL's: "opengl" is llvmpipe on a virtual display. A frame's logic is counted too.
-void DrawnFrame(benchmark::State& state, const char* driver, View view) {
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+// A frame's logic is counted too. After each frame the same frame's pixels are copied once, so that `copies`, the
+// ratio of the two medians, holds however busy the machine is.
+void DrawnFrame(benchmark::State& state, View view, DrawingPath path, WindowSize size) {
+    const PathEnvironment environment(path);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     GameWindow window(asset_dir());
     BusyGame game(&window.renderer());
+    SDL_SetWindowSize(game_window(), size.width, size.height);
     CameraVerticalDrag::main().MoveToPosition(view.corner.x, view.corner.y, view.zoom);
     if (view.button) game.press(view.button);
 
     const auto frame = [&] {
         game.busy_frame();
+        window.pump_events(game.engine());
         window.show_frame(game.engine());
         wait_for_the_last_pixel();
     };
     for (int i = 0; i < 120; ++i) frame();
-    std::vector<double> lengths;
+    int width = 0, height = 0;
+    SDL_GetWindowSizeInPixels(game_window(), &width, &height);
+    if (width != size.width || height != size.height) return state.SkipWithError("the window kept another size");
+
+    FrameCopy copy(size);
+    std::vector<double> lengths, copies;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frame();
-        lengths.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        lengths.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        copies.push_back(copy.milliseconds());
     }
-    std::ranges::sort(lengths);
-    state.counters["median_ms"] = lengths[lengths.size() / 2];
-    state.counters["p99_ms"] = lengths[lengths.size() * 99 / 100];
+    state.counters["median_ms"] = median(lengths);
+    state.counters["p99_ms"] = percentile_99(lengths);
+    state.counters["copies"] = state.counters["median_ms"] / median(copies);
+    state.counters["opengl"] = SDL_GL_GetCurrentContext() != nullptr;
 }
 
-void over_600_frames(benchmark::internal::Benchmark* run) {
-    run->Iterations(600)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-}
-
-BENCHMARK_CAPTURE(DrawnFrame, opengl_pier, "opengl", kPier)->Apply(over_600_frames);
-BENCHMARK_CAPTURE(DrawnFrame, opengl_whole_house, "opengl", kWholeHouse)->Apply(over_600_frames);
-BENCHMARK_CAPTURE(DrawnFrame, opengl_factory, "opengl", kFactory)->Apply(over_600_frames);
-BENCHMARK_CAPTURE(DrawnFrame, opengl_crew_panel, "opengl", kCrewPanel)->Apply(over_600_frames);
-BENCHMARK_CAPTURE(DrawnFrame, software_pier, "software", kPier)->Apply(over_600_frames);
-BENCHMARK_CAPTURE(DrawnFrame, software_whole_house, "software", kWholeHouse)->Apply(over_600_frames);
+const bool registered = [] {
+    for (const WindowSize size : kWindowSizes) {
+        benchmark::RegisterBenchmark(("CopiedFrame/" + size.name()).c_str(), CopiedFrame, size)
+            ->Iterations(600)
+            ->Unit(benchmark::kMillisecond);
+    }
+    for (const View& view : kViews) {
+        for (const DrawingPath& path : kDrawingPaths) {
+            for (const WindowSize size : kWindowSizes) {
+                if (&view != kViews && size.width != kWindowSizes[0].width) continue;
+                const std::string name = std::string("DrawnFrame/") + view.name + "/" + path.name + "/" + size.name();
+                benchmark::RegisterBenchmark(name.c_str(), DrawnFrame, view, path, size)
+                    ->Iterations(600)
+                    ->MeasureProcessCPUTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace pier
