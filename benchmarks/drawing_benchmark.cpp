@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 
 #include "busy_game.h"
 #include "drawing_paths.h"
@@ -75,12 +76,20 @@ SDL_Window* game_window() {
     throw std::runtime_error("the game has no window");
 }
 
+// All the threads' time, a driver's helpers too.
+double processor_milliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
 void wait_for_the_last_pixel() {
     if (SDL_GL_GetCurrentContext()) reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
 }
 
-// A frame's logic is counted too. After each frame the same frame's pixels are copied once, so that `copies`, the
-// ratio of the two medians, holds however busy the machine is.
+// A frame's logic is counted too. `processor_ms` is the median of the processor time that a frame takes in all the
+// process' threads. After each frame, untimed, the same frame's pixels are copied once, so that `copies`, the ratio of
+// the two medians, holds however busy the machine is.
 void DrawnFrame(benchmark::State& state, View view, DrawingPath path, WindowSize size) {
     const PathEnvironment environment(path);
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
@@ -102,15 +111,20 @@ void DrawnFrame(benchmark::State& state, View view, DrawingPath path, WindowSize
     if (width != size.width || height != size.height) return state.SkipWithError("the window kept another size");
 
     FrameCopy copy(size);
-    std::vector<double> lengths, copies;
+    std::vector<double> lengths, processor_times, copies;
     for (auto _ : state) {
+        const double processor_before = processor_milliseconds();
         const auto start = std::chrono::steady_clock::now();
         frame();
         lengths.push_back(Milliseconds(std::chrono::steady_clock::now() - start).count());
+        processor_times.push_back(processor_milliseconds() - processor_before);
+        state.PauseTiming();
         copies.push_back(copy.milliseconds());
+        state.ResumeTiming();
     }
     state.counters["median_ms"] = median(lengths);
     state.counters["p99_ms"] = percentile_99(lengths);
+    state.counters["processor_ms"] = median(processor_times);
     state.counters["copies"] = state.counters["median_ms"] / median(copies);
     state.counters["opengl"] = SDL_GL_GetCurrentContext() != nullptr;
 }

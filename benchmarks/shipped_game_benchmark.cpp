@@ -2,6 +2,7 @@
 // it costs to leave it running in the busy world, on each way of drawing.
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 
 // Last, for its many macros.
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 
 namespace pier {
 namespace {
@@ -81,6 +83,37 @@ public:
         }
     }
 
+    // Counts the pictures that the game puts in its window over a stretch of time, as the display sees the window
+    // change, and gives them per second. The pieces of one picture come within a few milliseconds of each other.
+    double pictures_per_second(std::chrono::milliseconds time) const {
+        ::Display* display = display_.get();
+        int damage_events = 0, damage_errors = 0;
+        if (!XDamageQueryExtension(display, &damage_events, &damage_errors)) throw std::runtime_error("no damage");
+        const Damage damage = XDamageCreate(display, game_window(), XDamageReportNonEmpty);
+        constexpr Time kLongestPieces = 5;  // ms
+        int pictures = 0;
+        Time last = 0;
+        const auto end = std::chrono::steady_clock::now() + time;
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            if (!XPending(display)) {
+                pollfd connection{.fd = XConnectionNumber(display), .events = POLLIN, .revents = 0};
+                poll(&connection, 1,
+                     1 + static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(end - now).count()));
+                continue;
+            }
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type != damage_events + XDamageNotify) continue;
+            XDamageSubtract(display, damage, None, None);
+            const Time at = reinterpret_cast<const XDamageNotifyEvent&>(event).timestamp;
+            if (pictures == 0 || at - last > kLongestPieces) ++pictures;
+            last = at;
+        }
+        XDamageDestroy(display, damage);
+        XSync(display, True);
+        return pictures / std::chrono::duration<double>(time).count();
+    }
+
     void save_picture(const std::filesystem::path& file) const {
         ::Display* display = display_.get();
         Bitmap picture(XDisplayWidth(display, 0), XDisplayHeight(display, 0));
@@ -98,6 +131,23 @@ public:
     }
 
 private:
+    ::Window game_window() const {
+        ::Display* display = display_.get();
+        ::Window root = 0, parent = 0, *children = nullptr, found = 0;
+        unsigned int count = 0;
+        XQueryTree(display, XDefaultRootWindow(display), &root, &parent, &children, &count);
+        for (unsigned int i = 0; i < count && !found; ++i) {
+            char* name = nullptr;
+            if (XFetchName(display, children[i], &name) && name && std::string_view(name) == "Pearl Pier") {
+                found = children[i];
+            }
+            XFree(name);
+        }
+        XFree(children);
+        if (!found) throw std::runtime_error("the game has no window");
+        return found;
+    }
+
     bool sees_a_picture() const {
         constexpr std::size_t kFewestColours = 20;
         ::Display* display = display_.get();
@@ -225,7 +275,7 @@ void BusyWorld(benchmark::State& state, const DrawingPath& path, WindowSize size
         std::this_thread::sleep_for(kSettling);
         const double processor_before = processor_seconds(game.process);
         const auto start = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(kWatched);
+        state.counters["pictures_per_second"] = onlooker.pictures_per_second(kWatched);
         const double processor = processor_seconds(game.process) - processor_before;
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         state.counters["core_percent"] = 100 * processor / wall.count();

@@ -7,6 +7,7 @@ packages=(
     libsdl2-dev libsdl2-ttf-dev libpng-dev libopenal-dev libsndfile1-dev libsqlite3-dev libcurl4-openssl-dev
     libboost-dev libicu-dev libmd-dev libfmt-dev libspdlog-dev libglm-dev libutfcpp-dev libtomlplusplus-dev
     libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
+    libxdamage-dev
     fonts-nanum fonts-motoya-l-maruberi fonts-dejavu-core libgl1 libgl1-mesa-dri ca-certificates xdg-utils
 )
 if [[ ${1:-} == --tests ]]; then
