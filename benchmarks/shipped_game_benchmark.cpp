@@ -88,7 +88,8 @@ public:
     double pictures_per_second(std::chrono::milliseconds time) const {
         ::Display* display = display_.get();
         int damage_events = 0, damage_errors = 0;
-        if (!XDamageQueryExtension(display, &damage_events, &damage_errors)) throw std::runtime_error("no damage");
+        if (!XDamageQueryExtension(display, &damage_events, &damage_errors))
+            throw std::runtime_error("the display reports no changes");
         const Damage damage = XDamageCreate(display, game_window(), XDamageReportNonEmpty);
         constexpr Time kLongestPieces = 5;  // ms
         int pictures = 0;
