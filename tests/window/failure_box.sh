@@ -5,30 +5,14 @@
 set -euo pipefail
 
 game=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 folder=$(mktemp -d)
 pids=()
 trap 'for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done; rm -rf "$folder"' EXIT
 cd "$folder"
 
-# Nothing listens on this port: the test stays off the network.
-sed 's|^url = .*|url = "http://127.0.0.1:9/"|' "$(dirname "$game")/assets/settings.toml" >settings.toml
-export ALSOFT_DRIVERS=null
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-    echo "FAILED: $1"
-    cat log 2>/dev/null || true
-    exit 1
-}
-
-# Tries a command ten times a second for a minute.
-eventually() {
-    for _ in $(seq 600); do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never: $*"
-}
+# shellcheck source=common.sh
+source "$here/common.sh"
 
 # The box names itself in UTF-8, which `xdotool search` does not read, so the windows are looked at one by one.
 find_box() {

@@ -4,32 +4,15 @@
 set -euo pipefail
 
 game=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 folder=$(mktemp -d)
 pid=
 trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 cd "$folder"
 
-# Nothing listens on this port: the test stays off the network.
-sed 's|^url = .*|url = "http://127.0.0.1:9/"|' "$(dirname "$game")/assets/settings.toml" >settings.toml
+# shellcheck source=common.sh
+source "$here/common.sh"
 options=(--save-dir save --settings settings.toml)
-export ALSOFT_DRIVERS=null
-# The display's drivers keep memory to the end; the game's own leaks are looked for in all the other tests.
-export ASAN_OPTIONS=detect_leaks=0
-
-fail() {
-    echo "FAILED: $1"
-    cat log
-    exit 1
-}
-
-# Tries a command ten times a second for a minute.
-eventually() {
-    for _ in $(seq 600); do
-        "$@" && return
-        sleep 0.1
-    done
-    fail "never: $*"
-}
 
 start() {
     "$game" "${options[@]}" >log 2>&1 &
