@@ -12,8 +12,47 @@ using TwoPixels = std::uint16_t __attribute__((vector_size(16)));
 using Bytes = std::uint8_t __attribute__((vector_size(16)));
 using Halves = std::uint64_t __attribute__((vector_size(16)));
 
+// Which cells of a picture, each the four texels that a pixel blends from the upper left one, are not all clear, one
+// bit a cell. A turned quad reads its texels far apart: asking these few bits spares it reading the texels of a clear
+// pixel at all.
+class SeenCells {
+public:
+    SeenCells() = default;
+    explicit SeenCells(const Bitmap& bitmap);
+
+    // Held apart from the cells themselves, so that a loop that writes pixels need not fetch them again each time.
+    struct Lookup {
+        const std::uint64_t* bits;
+        std::size_t words_a_row;
+
+        bool has(int x, int y) const {
+            return bits[static_cast<std::size_t>(y) * words_a_row + (x >> 6)] >> (x & 63) & 1;
+        }
+    };
+    Lookup lookup() const { return {bits_.data(), words_a_row_}; }
+
+private:
+    std::size_t words_a_row_ = 0;
+    std::vector<std::uint64_t> bits_;
+};
+
+SeenCells::SeenCells(const Bitmap& bitmap) : words_a_row_(static_cast<std::size_t>(bitmap.width + 62) / 64) {
+    const int columns = bitmap.width - 1, rows = bitmap.height - 1;
+    if (columns < 1 || rows < 1) return;
+    bits_.resize(words_a_row_ * rows);
+    std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
+        for (int x = 0; x < columns; ++x) {
+            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0)
+                bits_[y * words_a_row_ + (x >> 6)] |= 1ull << (x & 63);
+        }
+    }
+}
+
 struct CpuTexture final : Texture {
     Bitmap bitmap;
+    SeenCells seen;
     std::uint64_t serial = 0;  // tells it from one made later at the same address
 };
 
@@ -70,12 +109,20 @@ struct FixedPoint {
     static int fixed(float texels) { return static_cast<int>(clamp(texels, -8192.0f, 8192.0f) * 65536); }
 };
 
-void blend_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, FixedPoint step, TwoPixels tint) {
+void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step, TwoPixels tint) {
+    const Bitmap& texture = picture.bitmap;
     const Pixel* const texels = texture.pixels.data();
     const int width = texture.width, last_x = width - 2, last_y = texture.height - 2;
+    const SeenCells::Lookup seen = picture.seen.lookup();
+    // Clear pixels come in runs, and so do the others: within a clear run the bits are asked, and within one that is
+    // drawn, the texels that are read anyway.
+    bool in_clear_run = true;
     for (; count > 0; --count, ++out, at.x += step.x, at.y += step.y) {
-        const Pixel* upper = texels + clamp(at.y >> 16, 0, last_y) * width + clamp(at.x >> 16, 0, last_x);
-        if ((upper[0].a | upper[1].a | upper[width].a | upper[width + 1].a) == 0) continue;
+        const int x = clamp(at.x >> 16, 0, last_x), y = clamp(at.y >> 16, 0, last_y);
+        if (in_clear_run && !seen.has(x, y)) continue;
+        const Pixel* upper = texels + y * width + x;
+        in_clear_run = (upper[0].a | upper[1].a | upper[width].a | upper[width + 1].a) == 0;
+        if (in_clear_run) continue;
         const TwoPixels left = between(load<2>(upper), load<2>(upper + width), at.y >> 8 & 255);
         const TwoPixels right = __builtin_shufflevector(left, left, 4, 5, 6, 7, 4, 5, 6, 7);
         const TwoPixels color = between(left, right, at.x >> 8 & 255) * tint >> 8;
@@ -164,10 +211,11 @@ TwoPixels weights(int first, int second) {
 
 // Along a level row, every pixel reads the same two rows of texels with the same weight between them: each column is
 // blended down once, and the pixels, two at a time, are only blended across. They come out as from the loop above.
-void blend_level_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, int step, TwoPixels tint_of_one) {
+void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, int step, TwoPixels tint_of_one) {
+    const Bitmap& texture = picture.bitmap;
     const int width = texture.width, last_x = width - 2;
     const std::int64_t end = at.x + std::int64_t{count - 1} * step;
-    if (end != static_cast<int>(end)) return blend_run(out, count, texture, at, {step, 0}, tint_of_one);
+    if (end != static_cast<int>(end)) return blend_run(out, count, picture, at, {step, 0}, tint_of_one);
     const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
     const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
     const Pixel* const above = &texture.at(0, clamp(at.y >> 16, 0, texture.height - 2));
@@ -212,7 +260,8 @@ void draw_quad(const Canvas& target, const Quad& quad) {
     SDL_Rect area = quad.bounds();
     if (!SDL_IntersectRect(&area, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
 
-    const Bitmap& texture = static_cast<const CpuTexture*>(quad.texture)->bitmap;
+    const CpuTexture& picture = *static_cast<const CpuTexture*>(quad.texture);
+    const Bitmap& texture = picture.bitmap;
     const Vec2 size(texture.width - 2, texture.height - 2);
     const SDL_Color bytes = premultiplied(quad.tint);
     const auto weight = [](int byte) { return static_cast<std::uint16_t>(byte + 1); };
@@ -240,9 +289,9 @@ void draw_quad(const Canvas& target, const Quad& quad) {
         }
         if (count <= 0) continue;
         if (texel_step.y == 0) {
-            blend_level_run(out, count, texture, texel, texel_step.x, tint);
+            blend_level_run(out, count, picture, texel, texel_step.x, tint);
         } else {
-            blend_run(out, count, texture, texel, texel_step, tint);
+            blend_run(out, count, picture, texel, texel_step, tint);
         }
     }
 }
@@ -252,6 +301,7 @@ void draw_quad(const Canvas& target, const Quad& quad) {
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
+    texture->seen = SeenCells(texture->bitmap);
     texture->serial = ++textures_made_;
     return texture;
 }
