@@ -305,7 +305,11 @@ void SqliteStore::rebuild_file() {
 }
 
 void SqliteStore::flush() {
-    if (changed_.empty() && !must_rebuild_) return;
+    if (write_changes()) fold_log();
+}
+
+bool SqliteStore::write_changes() {
+    if (changed_.empty() && !must_rebuild_) return false;
     try {
         if (must_rebuild_ || !is_present(path_)) {
             file_.reset();
@@ -326,9 +330,15 @@ void SqliteStore::flush() {
         file_.reset();  // closing rolls back
         fault_ = file_error ? file_error->fault : system_error ? fault_of(system_error->code()) : SaveFault::failed;
         frames_to_retry_ = kFramesBetweenRetries;
-        return;
+        return false;
     }
-    // What is committed is safe in the log already; folding it back only keeps the log small.
+    log_to_fold_ = true;
+    return true;
+}
+
+// What is committed is safe in the log already; folding it back only keeps the log small.
+void SqliteStore::fold_log() {
+    log_to_fold_ = false;
     try {
         if (file_) file_->fold_log();
     } catch (const SaveFileError& error) {
@@ -338,7 +348,8 @@ void SqliteStore::flush() {
 
 void SqliteStore::commit_frame() {
     if (frames_to_retry_ > 0 && --frames_to_retry_ > 0) return;
-    flush();
+    // A frame that writes leaves the folding to the next one that does not, so that an autosave costs one sync.
+    if (!write_changes() && log_to_fold_) fold_log();
 }
 
 int SqliteStore::get_int(std::string_view key, int fallback) const {

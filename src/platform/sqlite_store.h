@@ -60,6 +60,10 @@ private:
         int descriptor_;
     };
 
+    // Commits what has changed since the last commit; false when there was nothing, or it failed.
+    bool write_changes();
+    void fold_log();
+
     void set(std::string_view key, StoredValue value);
 
     // A save or a copy, read whole and judged.
@@ -82,6 +86,7 @@ private:
     StoredEntries entries_;
     KeySet changed_;
     bool must_rebuild_ = false;  // the file is missing or damaged: the next flush writes a whole new one
+    bool log_to_fold_ = false;   // a frame's commit left its log for the next quiet frame to fold back
     SaveFault fault_ = SaveFault::none;
     std::optional<UtcTime> restored_copy_time_;
     int frames_to_retry_ = 0;

@@ -192,6 +192,23 @@ TEST(SqliteStore, TheLogStaysSmallAndACleanQuitLeavesOnlyTheSaveAndItsCopies) {
                 testing::ElementsAre("save.db", "save.db.damaged-1", "save.db.good", "save.db.good.1"));
 }
 
+TEST(SqliteStore, InPlayTheFrameAfterACommitFoldsTheLogBack) {
+    const TempFolder folder;
+    const auto log = folder.path() / "save.db-wal";
+    std::uintmax_t largest_log = 0;
+    {
+        SqliteStore store(folder.path());
+        for (int frame = 0; frame < 100; ++frame) {
+            for (int row = 0; row < kRows; ++row) store.set_int("row" + std::to_string(row), frame);
+            store.commit_frame();
+            store.commit_frame();  // writes nothing
+            largest_log = std::max(largest_log, exists(log) ? file_size(log) : 0);
+        }
+    }
+    EXPECT_LT(largest_log, 64u * 1024);
+    EXPECT_EQ(stored_generation(folder.path()), 99);
+}
+
 // On a small file system of its own, where the machine lets a test mount one.
 TEST(SqliteStore, AFullDiskIsToldAndSavingGoesOnOnceThereIsRoom) {
     const TempFolder mount_point;
