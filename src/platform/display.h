@@ -41,7 +41,6 @@ private:
     CpuRasteriser cpu_;
     // Where the processor draws when the window's pixels are laid out otherwise, to be converted as they are shown.
     std::optional<Bitmap> between_;
-    const SDL_Surface* surface_ = nullptr;  // the window's, last frame
 };
 
 }  // namespace pier

@@ -53,7 +53,28 @@ SeenCells::SeenCells(const Bitmap& bitmap) : words_a_row_(static_cast<std::size_
 struct CpuTexture final : Texture {
     Bitmap bitmap;
     SeenCells seen;
+    std::uint64_t serial = 0;  // tells it from one made later at the same address
 };
+
+std::uint64_t serial_of(const Quad& quad) {
+    return static_cast<const CpuTexture*>(quad.texture)->serial;
+}
+
+bool is_same(const Quad& one, const Quad& other) {
+    const auto same_place = [](const Affine& a, const Affine& b) {
+        return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
+    };
+    const auto same_clip = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return one.texture == other.texture && one.part == other.part && same_place(one.place, other.place) &&
+           one.tint == other.tint && same_clip(one.clip, other.clip);
+}
+
+// Copies the pixels of one picture of the same size into another.
+void copy(const Canvas& from, const Canvas& to) {
+    for (int y = 0; y < from.height; ++y) std::copy_n(&from.at(0, y), from.width, &to.at(0, y));
+}
 
 template <int kCount>
 TwoPixels load(const Pixel* pixels) {
@@ -234,9 +255,11 @@ void keep_inside(float start, float step, float& first, float& end) {
     end = std::min(end, std::ceil(std::max(at_0, at_1)));
 }
 
-// Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
-// area begins, so that a pixel comes out the same however the quad is cut up.
-void draw_quad(const Canvas& target, const Quad& quad, const SDL_Rect& bounds, const SDL_Rect& area) {
+void draw_quad(const Canvas& target, const Quad& quad) {
+    const SDL_Rect whole{0, 0, target.width, target.height};
+    SDL_Rect area = quad.bounds();
+    if (!SDL_IntersectRect(&area, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
+
     const CpuTexture& picture = *static_cast<const CpuTexture*>(quad.texture);
     const Bitmap& texture = picture.bitmap;
     const Vec2 size(texture.width - 2, texture.height - 2);
@@ -247,71 +270,80 @@ void draw_quad(const Canvas& target, const Quad& quad, const SDL_Rect& bounds, c
     const Vec2 step = Affine{quad.place.x_axis, quad.place.y_axis}.inverse_of({1, 0});
     const FixedPoint texel_step(step * quad.part.size() * size);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const Vec2 start = quad.place.inverse_of(Vec2(bounds.x, y) + 0.5f);
-        float enters = 0, end = static_cast<float>(bounds.w);
+        const Vec2 start = quad.place.inverse_of(Vec2(area.x, y) + 0.5f);
+        float first = 0, end = static_cast<float>(area.w);
         if (!quad.is_upright()) {
-            for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
+            for (int axis : {0, 1}) keep_inside(start[axis], step[axis], first, end);
         }
-        const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
-        const int count = std::min(static_cast<int>(end), area.x + area.w - bounds.x) - first;
-        if (count <= 0) continue;
+        if (end <= first) continue;
         // One texel on for the border, and half a texel back to the nearest centre above and to the left.
-        const FixedPoint entry((quad.part.min + (start + step * enters) * quad.part.size()) * size + 0.5f);
-        const auto stepped = [&, skipped = first - static_cast<int>(enters)](int from, int by) {
-            return static_cast<int>(from + std::int64_t{skipped} * by);  // within the texture
-        };
-        FixedPoint texel(stepped(entry.x, texel_step.x), stepped(entry.y, texel_step.y));
-        Pixel* out = &target.at(bounds.x + first, y);
-        int left = count;
+        FixedPoint texel((quad.part.min + (start + step * first) * quad.part.size()) * size + 0.5f);
+        Pixel* out = &target.at(area.x + static_cast<int>(first), y);
+        int count = static_cast<int>(end - first);
         if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
-            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, left, texture, texel, tint)
-                                                       : blend_steady_run<2>(out, left, texture, texel, tint);
+            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, count, texture, texel, tint)
+                                                       : blend_steady_run<2>(out, count, texture, texel, tint);
             out += done;
-            left -= done;
+            count -= done;
             texel.x += done * texel_step.x;
         }
-        if (left <= 0) continue;
+        if (count <= 0) continue;
         if (texel_step.y == 0) {
-            blend_level_run(out, left, picture, texel, texel_step.x, tint);
+            blend_level_run(out, count, picture, texel, texel_step.x, tint);
         } else {
-            blend_run(out, left, picture, texel, texel_step, tint);
+            blend_run(out, count, picture, texel, texel_step, tint);
         }
     }
 }
 
 }  // namespace
 
-void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
-    const bool is_same = canvas.pixels == target_.pixels && canvas.width == target_.width &&
-                         canvas.height == target_.height && canvas.stride == target_.stride;
-    holds_last_frame_ = holds_last_frame_ && holds_last_frame && is_same;
-    target_ = canvas;
-}
-
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
     texture->seen = SeenCells(texture->bitmap);
+    texture->serial = ++textures_made_;
     return texture;
 }
 
-void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads, std::span<const SDL_Rect> changed) {
-    const SDL_Rect whole{0, 0, target_.width, target_.height};
-    shown_.clear();
-    for (const Quad& quad : quads) {
-        const SDL_Rect bounds = quad.bounds();
-        SDL_Rect area;
-        if (!SDL_IntersectRect(&bounds, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) area = {};
-        shown_.push_back({bounds, area});
-    }
-    for (const SDL_Rect& area : holds_last_frame_ ? changed : std::span(&whole, 1)) {
-        for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&target_.at(area.x, y), area.w, background);
-        for (std::size_t i = 0; i < quads.size(); ++i) {
-            const auto& [bounds, shown] = shown_[i];
-            if (SDL_Rect part; SDL_IntersectRect(&shown, &area, &part)) draw_quad(target_, quads[i], bounds, part);
+void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
+    // The quads at the back that are just as they were in the last frame, and the pixels they cover.
+    std::size_t still = 0;
+    std::int64_t still_pixels = 0;
+    const Pixel& last = last_background_;
+    if (background.b == last.b && background.g == last.g && background.r == last.r && background.a == last.a) {
+        for (; still < quads.size() && still < last_frame_.size(); ++still) {
+            const auto& [quad, serial] = last_frame_[still];
+            if (!is_same(quads[still], quad) || serial_of(quads[still]) != serial) break;
+            const SDL_Rect area = quad.bounds();
+            still_pixels += std::int64_t{area.w} * area.h;
         }
     }
-    holds_last_frame_ = target_.pixels != nullptr;
+    std::size_t next = 0;
+    if (kept_quads_ > 0 && kept_quads_ <= still && kept_.width == target.width && kept_.height == target.height) {
+        copy(Canvas(kept_), target);
+        next = kept_quads_;
+    } else {
+        kept_quads_ = 0;
+        for (int y = 0; y < target.height; ++y) std::fill_n(&target.at(0, y), target.width, background);
+    }
+    // Keeping a picture costs a copy: only one that spares a good deal of drawing is kept.
+    const bool keeps = still > kept_quads_ && still_pixels >= std::int64_t{target.width} * target.height / 4;
+    for (; next < quads.size(); ++next) {
+        if (keeps && next == still) keep(still);
+        draw_quad(target, quads[next]);
+    }
+    if (keeps && still == quads.size()) keep(still);
+
+    last_background_ = background;
+    last_frame_.clear();
+    for (const Quad& quad : quads) last_frame_.emplace_back(quad, serial_of(quad));
+}
+
+void CpuRasteriser::keep(std::size_t quads) {
+    if (kept_.width != target.width || kept_.height != target.height) kept_ = Bitmap(target.width, target.height);
+    copy(target, Canvas(kept_));
+    kept_quads_ = quads;
 }
 
 }  // namespace pier

@@ -25,23 +25,23 @@ struct Canvas {
 
 class CpuRasteriser final : public Rasteriser {
 public:
-    // Where to draw from now on; it may be of another size. A canvas that still holds the last frame's picture, as a
-    // window's pixels do from one frame to the next, is only drawn again where the picture changed.
-    void draw_into(Canvas canvas, bool holds_last_frame);
-    const Canvas& target() const { return target_; }
+    // May be replaced by one of another size between frames.
+    Canvas target;
 
-    SDL_Point size() const override { return {target_.width, target_.height}; }
+    SDL_Point size() const override { return {target.width, target.height}; }
     std::unique_ptr<Texture> make_texture(Bitmap bordered) override;
-    void draw(Bitmap::Pixel background, std::span<const Quad> quads, std::span<const SDL_Rect> changed) override;
+    void draw(Bitmap::Pixel background, std::span<const Quad> quads) override;
 
 private:
-    Canvas target_;
-    bool holds_last_frame_ = false;
-    struct Shown {
-        SDL_Rect bounds;  // of the whole quad
-        SDL_Rect area;    // the pixels of the target that it may touch
-    };
-    std::vector<Shown> shown_;  // of each quad of a frame
+    void keep(std::size_t quads);
+
+    std::uint64_t textures_made_ = 0;
+    // While the camera stands still, the hindmost quads of one frame are those of the next: the picture as they left
+    // it is kept, and the next frame starts from it.
+    std::vector<std::pair<Quad, std::uint64_t>> last_frame_;  // and the serial of each one's texture
+    Bitmap::Pixel last_background_{};
+    Bitmap kept_;
+    std::size_t kept_quads_ = 0;
 };
 
 }  // namespace pier

@@ -67,8 +67,7 @@ std::unique_ptr<Texture> GpuRasteriser::make_texture(Bitmap bordered) {
     return texture;
 }
 
-// The whole picture, every frame: once shown, what a renderer drew is undefined, and cannot be drawn over.
-void GpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads, std::span<const SDL_Rect>) {
+void GpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_.get());

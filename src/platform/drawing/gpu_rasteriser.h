@@ -16,7 +16,7 @@ public:
 
     SDL_Point size() const override;
     std::unique_ptr<Texture> make_texture(Bitmap bordered) override;
-    void draw(Bitmap::Pixel background, std::span<const Quad> quads, std::span<const SDL_Rect> changed) override;
+    void draw(Bitmap::Pixel background, std::span<const Quad> quads) override;
     void present() { SDL_RenderPresent(renderer_.get()); }
 
 private:

@@ -31,17 +31,14 @@ void QuadRenderer::begin_frame() {
 
 void QuadRenderer::end_frame() {
     filter_.begin(rasteriser_.size());
-    changes_.begin(rasteriser_.size(), kBarColor);
     for (auto entry = gathered_.rbegin(); entry != gathered_.rend(); ++entry) {
         auto& [picture, quad] = *entry;
         if (filter_.hides(quad)) continue;
         if (!picture->texture) sprites_.load(*picture);
         quad.texture = picture->texture.get();
-        if (!quad.texture) continue;
-        changes_.add(quad);
-        filter_.add(quad, picture->opacity);
+        if (quad.texture) filter_.add(quad, picture->opacity);
     }
-    rasteriser_.draw(kBarColor, filter_.finish(), changes_.finish());
+    rasteriser_.draw(kBarColor, filter_.finish());
     sprites_.end_frame();
     glyphs_.end_frame();
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/services/renderer.h"
-#include "platform/drawing/change_tracker.h"
 #include "platform/drawing/glyph_cache.h"
 #include "platform/drawing/overdraw.h"
 #include "platform/drawing/sprite_library.h"
@@ -41,7 +40,6 @@ private:
     Fonts fonts_;
     GlyphCache glyphs_;
     OverdrawFilter filter_;
-    ChangeTracker changes_;
     std::vector<std::pair<const Picture*, Quad>> gathered_;
     Affine to_pixels_;
     Rect clip_;

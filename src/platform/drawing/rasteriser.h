@@ -11,10 +11,7 @@ namespace pier {
 
 // A picture in the form in which one rasteriser keeps it. It must not outlive that rasteriser.
 struct Texture {
-    Texture();
     virtual ~Texture() = default;
-
-    const std::uint64_t serial;  // tells it from one made later at the same address
 };
 
 struct Quad {
@@ -38,10 +35,8 @@ public:
     virtual SDL_Point size() const = 0;
     // The bitmap is premultiplied and has been given its border.
     virtual std::unique_ptr<Texture> make_texture(Bitmap bordered) = 0;
-    // Blends the quads over the background, the first at the back, with bilinear filtering. `changed` holds all the
-    // pixels in which the picture differs from the last frame's; a target that still holds that picture need only be
-    // drawn again there.
-    virtual void draw(Bitmap::Pixel background, std::span<const Quad> quads, std::span<const SDL_Rect> changed) = 0;
+    // Blends the quads over the background, the first at the back, with bilinear filtering.
+    virtual void draw(Bitmap::Pixel background, std::span<const Quad> quads) = 0;
 };
 
 // What a tint multiplies a premultiplied pixel by, 255 standing for 1.
