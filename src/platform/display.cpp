@@ -134,20 +134,26 @@ void Display::follow_size() {
     if (gpu_) return;
     SDL_Surface* surface = SDL_GetWindowSurface(window());
     if (!surface) return;
+    // A window's pixels keep the last frame's picture, until SDL makes them anew for a new size.
+    const bool is_kept = is_picture_kept_ && surface == surface_;
+    is_picture_kept_ = true;
+    surface_ = surface;
     // The game draws straight into the window's pixels where they are laid out as its own are.
     const Uint32 format = surface->format->format;
     const bool is_like_bitmap = (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) &&
                                 surface->pitch % sizeof(Bitmap::Pixel) == 0 && !SDL_MUSTLOCK(surface);
     if (is_like_bitmap) {
-        cpu_.target = Canvas(static_cast<Bitmap::Pixel*>(surface->pixels), surface->w, surface->h,
-                             surface->pitch / static_cast<int>(sizeof(Bitmap::Pixel)));
+        cpu_.draw_into(Canvas(static_cast<Bitmap::Pixel*>(surface->pixels), surface->w, surface->h,
+                              surface->pitch / static_cast<int>(sizeof(Bitmap::Pixel))),
+                       is_kept);
         between_.reset();
         return;
     }
     if (!between_ || between_->width != surface->w || between_->height != surface->h) {
         between_ = Bitmap(surface->w, surface->h);
+        return cpu_.draw_into(Canvas(*between_), false);
     }
-    cpu_.target = Canvas(*between_);
+    cpu_.draw_into(Canvas(*between_), is_kept);
 }
 
 void Display::present() {

@@ -25,6 +25,8 @@ public:
     // Round each frame's drawing.
     void follow_size();
     void present();
+    // Draws the next frame whole, not only where it changed: SDL makes the window's pixels anew for a new size.
+    void redraw_all() { is_picture_kept_ = false; }
 
 private:
     struct Video {
@@ -41,6 +43,8 @@ private:
     CpuRasteriser cpu_;
     // Where the processor draws when the window's pixels are laid out otherwise, to be converted as they are shown.
     std::optional<Bitmap> between_;
+    const SDL_Surface* surface_ = nullptr;  // the window's, last frame
+    bool is_picture_kept_ = false;          // in the window's pixels, from the last frame
 };
 
 }  // namespace pier

@@ -18,11 +18,11 @@ public:
     // A pixel a unit: what a window of the natural size shows.
     Bitmap take_picture(const std::function<void()>& draw) {
         Bitmap picture(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
-        rasteriser_.target = Canvas(picture);
+        rasteriser_.draw_into(Canvas(picture), false);
         renderer_.begin_frame();
         draw();
         renderer_.end_frame();
-        rasteriser_.target = {};
+        rasteriser_.draw_into({}, false);
         return picture;
     }
 

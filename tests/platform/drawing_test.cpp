@@ -25,7 +25,7 @@ protected:
     }
     Bitmap draw(const std::vector<Quad>& quads) {
         Bitmap picture(kTarget.w, kTarget.h);
-        rasteriser.target = Canvas(picture);
+        rasteriser.draw_into(Canvas(picture), false);
         rasteriser.draw(kNight, quads);
         return picture;
     }
@@ -98,10 +98,7 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
     };
     EXPECT_LT(pixels_in(kept), pixels_in(quads) * 3 / 4);
     const Bitmap all = draw(quads), spared = draw(kept);
-    for (std::size_t i = 0; i < all.pixels.size(); ++i) {
-        ASSERT_NEAR(all.pixels[i].r, spared.pixels[i].r, 2) << i;
-        ASSERT_NEAR(all.pixels[i].b, spared.pixels[i].b, 2) << i;
-    }
+    EXPECT_EQ(std::memcmp(all.pixels.data(), spared.pixels.data(), all.bytes()), 0);
 }
 
 TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
@@ -134,51 +131,70 @@ TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
     }
 }
 
-TEST_F(Drawing, AFrameThatStartsFromTheLastOnesPictureIsDrawnAsAfresh) {
-    const auto noise_of = [](unsigned seed) {
+TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
+    const auto noise_of = [&](unsigned seed) {
         std::mt19937 chance(seed);
-        Bitmap noise(32, 16);
+        Bitmap noise(64, 32);
         for (auto& texel : noise.pixels) {
             const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
             texel = {byte(), byte(), byte(), byte()};
         }
         noise.premultiply();
-        return noise;
+        return texture_of(std::move(noise));
     };
-    const auto back = texture_of(noise_of(1)), front = texture_of(noise_of(2));
-    auto middle = texture_of(noise_of(3));
+    const auto back = noise_of(1), front = noise_of(2);
+    auto middle = noise_of(3);
     const Quad sea = upright(*back, {0, 0}, {320, 240}, kWhite);
     const Quad ship = upright(*front, {20.5f, 30}, {200, 100}), gull = upright(*front, {150, 100.25f}, {64, 32});
+    Quad fish = upright(*front, {}, {});
+    fish.place = {{80, 60}, {-30, 40}, {120, 60}};
     const auto frame = [&] {
-        return std::vector<Quad>{sea, upright(*middle, {10, 10}, {300, 200}, kWhite.with_alpha(0.6f)), ship, gull};
+        return std::vector<Quad>{sea, upright(*middle, {10, 10}, {300, 200}, kWhite.with_alpha(0.6f)), ship, fish,
+                                 gull};
     };
-    const auto afresh = [&](const std::vector<Quad>& quads) {
+
+    // As the game draws: the same window, frame after frame.
+    Bitmap window(kTarget.w, kTarget.h);
+    const auto expect_as_afresh = [&](const std::vector<Quad>& quads, const char* what,
+                                      Bitmap::Pixel background = kNight) {
+        rasteriser.draw_into(Canvas(window), true);
+        rasteriser.draw(background, quads);
         CpuRasteriser other;
-        Bitmap picture(kTarget.w, kTarget.h);
-        other.target = Canvas(picture);
-        other.draw(kNight, quads);
-        return picture;
-    };
-    const auto expect_as_afresh = [&](const std::vector<Quad>& quads, const char* what) {
-        const Bitmap drawn = draw(quads), expected = afresh(quads);
-        EXPECT_EQ(std::memcmp(drawn.pixels.data(), expected.pixels.data(), expected.bytes()), 0) << what;
+        Bitmap afresh(kTarget.w, kTarget.h);
+        other.draw_into(Canvas(afresh), false);
+        other.draw(background, quads);
+        EXPECT_EQ(std::memcmp(window.pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << what;
     };
 
     expect_as_afresh(frame(), "the first frame");
     expect_as_afresh(frame(), "the same again");
     std::vector<Quad> moved = frame();
     moved[2].place.origin.x += 1;
-    expect_as_afresh(moved, "the ship moved");
-    expect_as_afresh(frame(), "the ship back");
+    moved[3].place.x_axis.y += 0.5f;
+    moved[4].place.origin += Vec2(7, 3);
+    expect_as_afresh(moved, "the ship, the fish and the gull moved");
+    expect_as_afresh(frame(), "and back");
+    for (int i = 1; i <= 3; ++i) {
+        moved = frame();
+        moved[3].place.origin += Vec2(2.5f * i, -1.0f * i);
+        expect_as_afresh(moved, "the fish alone moved, in front of the ship and behind the gull");
+    }
     moved = frame();
     moved[1].tint = kWhite;
-    expect_as_afresh(moved, "the middle turned opaque");
+    expect_as_afresh(moved, "the middle turned opaque, behind all that stayed");
+    expect_as_afresh(moved, "and stayed so");
+    moved = frame();
+    moved[4].clip = {0, 0, 160, 120};
+    expect_as_afresh(moved, "the gull cut off");
+    moved = frame();
+    std::swap(moved[2], moved[4]);
+    expect_as_afresh(moved, "the gull behind the ship");
     expect_as_afresh({sea}, "the sea alone");
     expect_as_afresh(frame(), "all again");
-    expect_as_afresh(frame(), "and again");
+    expect_as_afresh(frame(), "another background", {10, 20, 30, 255});
     // A new texture may be made where the last one was.
     middle.reset();
-    middle = texture_of(noise_of(4));
+    middle = noise_of(4);
     expect_as_afresh(frame(), "another middle");
 }
 

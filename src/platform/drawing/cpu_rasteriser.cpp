@@ -53,28 +53,7 @@ SeenCells::SeenCells(const Bitmap& bitmap) : words_a_row_(static_cast<std::size_
 struct CpuTexture final : Texture {
     Bitmap bitmap;
     SeenCells seen;
-    std::uint64_t serial = 0;  // tells it from one made later at the same address
 };
-
-std::uint64_t serial_of(const Quad& quad) {
-    return static_cast<const CpuTexture*>(quad.texture)->serial;
-}
-
-bool is_same(const Quad& one, const Quad& other) {
-    const auto same_place = [](const Affine& a, const Affine& b) {
-        return a.x_axis == b.x_axis && a.y_axis == b.y_axis && a.origin == b.origin;
-    };
-    const auto same_clip = [](const SDL_Rect& a, const SDL_Rect& b) {
-        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
-    };
-    return one.texture == other.texture && one.part == other.part && same_place(one.place, other.place) &&
-           one.tint == other.tint && same_clip(one.clip, other.clip);
-}
-
-// Copies the pixels of one picture of the same size into another.
-void copy(const Canvas& from, const Canvas& to) {
-    for (int y = 0; y < from.height; ++y) std::copy_n(&from.at(0, y), from.width, &to.at(0, y));
-}
 
 template <int kCount>
 TwoPixels load(const Pixel* pixels) {
@@ -255,11 +234,9 @@ void keep_inside(float start, float step, float& first, float& end) {
     end = std::min(end, std::ceil(std::max(at_0, at_1)));
 }
 
-void draw_quad(const Canvas& target, const Quad& quad) {
-    const SDL_Rect whole{0, 0, target.width, target.height};
-    SDL_Rect area = quad.bounds();
-    if (!SDL_IntersectRect(&area, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
-
+// Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
+// area begins, so that a pixel comes out the same however the quad is cut up.
+void draw_quad(const Canvas& target, const Quad& quad, const SDL_Rect& bounds, const SDL_Rect& area) {
     const CpuTexture& picture = *static_cast<const CpuTexture*>(quad.texture);
     const Bitmap& texture = picture.bitmap;
     const Vec2 size(texture.width - 2, texture.height - 2);
@@ -270,80 +247,146 @@ void draw_quad(const Canvas& target, const Quad& quad) {
     const Vec2 step = Affine{quad.place.x_axis, quad.place.y_axis}.inverse_of({1, 0});
     const FixedPoint texel_step(step * quad.part.size() * size);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const Vec2 start = quad.place.inverse_of(Vec2(area.x, y) + 0.5f);
-        float first = 0, end = static_cast<float>(area.w);
+        const Vec2 start = quad.place.inverse_of(Vec2(bounds.x, y) + 0.5f);
+        float enters = 0, end = static_cast<float>(bounds.w);
         if (!quad.is_upright()) {
-            for (int axis : {0, 1}) keep_inside(start[axis], step[axis], first, end);
+            for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
         }
-        if (end <= first) continue;
+        const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
+        const int count = std::min(static_cast<int>(end), area.x + area.w - bounds.x) - first;
+        if (count <= 0) continue;
         // One texel on for the border, and half a texel back to the nearest centre above and to the left.
-        FixedPoint texel((quad.part.min + (start + step * first) * quad.part.size()) * size + 0.5f);
-        Pixel* out = &target.at(area.x + static_cast<int>(first), y);
-        int count = static_cast<int>(end - first);
+        const FixedPoint entry((quad.part.min + (start + step * enters) * quad.part.size()) * size + 0.5f);
+        const auto stepped = [&, skipped = first - static_cast<int>(enters)](int from, int by) {
+            return static_cast<int>(from + std::int64_t{skipped} * by);  // within the texture
+        };
+        FixedPoint texel(stepped(entry.x, texel_step.x), stepped(entry.y, texel_step.y));
+        Pixel* out = &target.at(bounds.x + first, y);
+        int left = count;
         if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
-            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, count, texture, texel, tint)
-                                                       : blend_steady_run<2>(out, count, texture, texel, tint);
+            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, left, texture, texel, tint)
+                                                       : blend_steady_run<2>(out, left, texture, texel, tint);
             out += done;
-            count -= done;
+            left -= done;
             texel.x += done * texel_step.x;
         }
-        if (count <= 0) continue;
+        if (left <= 0) continue;
         if (texel_step.y == 0) {
-            blend_level_run(out, count, picture, texel, texel_step.x, tint);
+            blend_level_run(out, left, picture, texel, texel_step.x, tint);
         } else {
-            blend_run(out, count, picture, texel, texel_step, tint);
+            blend_run(out, left, picture, texel, texel_step, tint);
         }
     }
 }
 
 }  // namespace
 
+void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
+    const bool is_same = canvas.pixels == target_.pixels && canvas.width == target_.width &&
+                         canvas.height == target_.height && canvas.stride == target_.stride;
+    holds_last_frame_ = holds_last_frame_ && holds_last_frame && is_same;
+    target_ = canvas;
+}
+
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
     texture->seen = SeenCells(texture->bitmap);
-    texture->serial = ++textures_made_;
     return texture;
 }
 
-void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
-    // The quads at the back that are just as they were in the last frame, and the pixels they cover.
-    std::size_t still = 0;
-    std::int64_t still_pixels = 0;
-    const Pixel& last = last_background_;
-    if (background.b == last.b && background.g == last.g && background.r == last.r && background.a == last.a) {
-        for (; still < quads.size() && still < last_frame_.size(); ++still) {
-            const auto& [quad, serial] = last_frame_[still];
-            if (!is_same(quads[still], quad) || serial_of(quads[still]) != serial) break;
-            const SDL_Rect area = quad.bounds();
-            still_pixels += std::int64_t{area.w} * area.h;
+void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
+                                const SDL_Rect& area) const {
+    for (const Piece& piece : pieces) {
+        if (SDL_Rect part; SDL_IntersectRect(&piece.area, &area, &part)) {
+            draw_quad(canvas, quads[piece.quad], shown_[piece.quad].bounds, part);
         }
     }
-    std::size_t next = 0;
-    if (kept_quads_ > 0 && kept_quads_ <= still && kept_.width == target.width && kept_.height == target.height) {
-        copy(Canvas(kept_), target);
-        next = kept_quads_;
-    } else {
-        kept_quads_ = 0;
-        for (int y = 0; y < target.height; ++y) std::fill_n(&target.at(0, y), target.width, background);
-    }
-    // Keeping a picture costs a copy: only one that spares a good deal of drawing is kept.
-    const bool keeps = still > kept_quads_ && still_pixels >= std::int64_t{target.width} * target.height / 4;
-    for (; next < quads.size(); ++next) {
-        if (keeps && next == still) keep(still);
-        draw_quad(target, quads[next]);
-    }
-    if (keeps && still == quads.size()) keep(still);
-
-    last_background_ = background;
-    last_frame_.clear();
-    for (const Quad& quad : quads) last_frame_.emplace_back(quad, serial_of(quad));
 }
 
-void CpuRasteriser::keep(std::size_t quads) {
-    if (kept_.width != target.width || kept_.height != target.height) kept_ = Bitmap(target.width, target.height);
-    copy(target, Canvas(kept_));
-    kept_quads_ = quads;
+void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) {
+    const SDL_Rect whole{0, 0, target_.width, target_.height};
+    shown_.clear();
+    changes_.begin(size(), background);
+    if (!holds_last_frame_) changes_.forget();
+    for (const Quad& quad : quads) {
+        const SDL_Rect bounds = quad.bounds();
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&bounds, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) area = {};
+        shown_.push_back({bounds, area});
+        changes_.add(quad, area);
+    }
+    const std::span<const SDL_Rect> changed = changes_.finish();
+
+    sort_out(quads);
+    if (back_picture_.width != target_.width || back_picture_.height != target_.height) {
+        back_picture_ = Bitmap(target_.width, target_.height);
+        back_changes_.forget();
+    }
+    back_changes_.begin(size(), background);
+    for (const Piece& piece : back_) back_changes_.add(quads[piece.quad], piece.area);
+    const std::span<const SDL_Rect> back_changed = back_changes_.finish();
+    const Canvas back(back_picture_);
+    for (const SDL_Rect& area : back_changed) {
+        for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
+        draw_pieces(back, quads, back_, area);
+    }
+
+    // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
+    for (const SDL_Rect& area : changed) {
+        for (int y = area.y; y < area.y + area.h; ++y) std::copy_n(&back.at(area.x, y), area.w, &target_.at(area.x, y));
+        draw_pieces(target_, quads, front_, area);
+    }
+    holds_last_frame_ = target_.pixels != nullptr;
+}
+
+// A quad that changed goes to the front. One that stayed as it was goes to the back, but for the tiles, 16 pixels
+// wide, over which something at the front lies: there it must stay in front of that.
+void CpuRasteriser::sort_out(std::span<const Quad> quads) {
+    constexpr int kTile = 16;
+    const int columns = (target_.width + kTile - 1) / kTile, rows = (target_.height + kTile - 1) / kTile;
+    thread_local std::vector<char> is_under_front;
+    is_under_front.assign(static_cast<std::size_t>(std::max(columns * rows, 0)), false);
+    back_.clear();
+    front_.clear();
+    for (std::size_t at = 0; at < quads.size(); ++at) {
+        const SDL_Rect& area = shown_[at].area;
+        if (area.w <= 0 || area.h <= 0) continue;
+        const int left = area.x / kTile, right = (area.x + area.w - 1) / kTile;
+        const int top = area.y / kTile, bottom = (area.y + area.h - 1) / kTile;
+        if (changes_.is_new(at)) {
+            front_.push_back({at, area});
+            for (int row = top; row <= bottom; ++row) {
+                char* tiles = &is_under_front[static_cast<std::size_t>(row) * columns];
+                std::fill(tiles + left, tiles + right + 1, true);
+            }
+            continue;
+        }
+        // Runs of tiles along each row, each made taller where the row above had the same run.
+        const std::size_t back_from = back_.size(), front_from = front_.size();
+        for (int row = top; row <= bottom; ++row) {
+            const char* tiles = &is_under_front[static_cast<std::size_t>(row) * columns];
+            const int y = std::max(row * kTile, area.y), height = std::min((row + 1) * kTile, area.y + area.h) - y;
+            for (int column = left; column <= right;) {
+                const bool is_front = tiles[column];
+                const int first = column;
+                while (column <= right && tiles[column] == is_front) ++column;
+                const int x = std::max(first * kTile, area.x), end = std::min(column * kTile, area.x + area.w);
+                const SDL_Rect run{x, y, end - x, height};
+                std::vector<Piece>& pieces = is_front ? front_ : back_;
+                const auto above = std::find_if(
+                    pieces.begin() + static_cast<std::ptrdiff_t>(is_front ? front_from : back_from), pieces.end(),
+                    [&](const Piece& piece) {
+                        return piece.area.x == run.x && piece.area.w == run.w && piece.area.y + piece.area.h == run.y;
+                    });
+                if (above != pieces.end()) {
+                    above->area.h += run.h;
+                } else {
+                    pieces.push_back({at, run});
+                }
+            }
+        }
+    }
 }
 
 }  // namespace pier

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/drawing/rasteriser.h"
+#include "platform/drawing/change_tracker.h"
 
 namespace pier {
 
@@ -25,23 +25,40 @@ struct Canvas {
 
 class CpuRasteriser final : public Rasteriser {
 public:
-    // May be replaced by one of another size between frames.
-    Canvas target;
+    // Where to draw from now on; it may be of another size. A canvas that still holds the last frame's picture, as a
+    // window's pixels do from one frame to the next, is only drawn again where the picture changed.
+    void draw_into(Canvas canvas, bool holds_last_frame);
+    const Canvas& target() const { return target_; }
 
-    SDL_Point size() const override { return {target.width, target.height}; }
+    SDL_Point size() const override { return {target_.width, target_.height}; }
     std::unique_ptr<Texture> make_texture(Bitmap bordered) override;
     void draw(Bitmap::Pixel background, std::span<const Quad> quads) override;
 
-private:
-    void keep(std::size_t quads);
+    struct Shown {
+        SDL_Rect bounds;  // of the whole quad
+        SDL_Rect area;    // the pixels of the target that it may touch
+    };
+    // Some of a quad's pixels.
+    struct Piece {
+        std::size_t quad;
+        SDL_Rect area;
+    };
 
-    std::uint64_t textures_made_ = 0;
-    // While the camera stands still, the hindmost quads of one frame are those of the next: the picture as they left
-    // it is kept, and the next frame starts from it.
-    std::vector<std::pair<Quad, std::uint64_t>> last_frame_;  // and the serial of each one's texture
-    Bitmap::Pixel last_background_{};
-    Bitmap kept_;
-    std::size_t kept_quads_ = 0;
+private:
+    void sort_out(std::span<const Quad> quads);
+    void draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
+                     const SDL_Rect& area) const;
+
+    Canvas target_;
+    bool holds_last_frame_ = false;
+    std::vector<Shown> shown_;  // of each quad of a frame
+    ChangeTracker changes_;
+    // Where nothing that changed since the last frame lies behind them, the quads that stayed as they were come out
+    // the same if they are drawn first, before all the others. Their picture is kept, and drawn again only where it
+    // changed; the others are drawn over a copy of it.
+    std::vector<Piece> back_, front_;
+    ChangeTracker back_changes_;
+    Bitmap back_picture_;
 };
 
 }  // namespace pier

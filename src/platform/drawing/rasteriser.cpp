@@ -1,5 +1,7 @@
 #include "platform/drawing/rasteriser.h"
 
+#include <atomic>
+
 namespace pier {
 namespace {
 
@@ -12,6 +14,12 @@ int first_pixel_from(float edge) {
 }
 
 }  // namespace
+
+Texture::Texture()
+    : serial([] {
+          static std::atomic<std::uint64_t> made = 0;
+          return ++made;
+      }()) {}
 
 SDL_Rect Quad::bounds() const {
     const Rect area = place.bounds_of({{0, 0}, {1, 1}});

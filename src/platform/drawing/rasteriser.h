@@ -11,7 +11,10 @@ namespace pier {
 
 // A picture in the form in which one rasteriser keeps it. It must not outlive that rasteriser.
 struct Texture {
+    Texture();
     virtual ~Texture() = default;
+
+    const std::uint64_t serial;  // tells it from one made later at the same address
 };
 
 struct Quad {

@@ -1,0 +1,185 @@
+#include "platform/drawing/change_tracker.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace pier {
+namespace {
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+constexpr int kTile = TileMask::kTile;
+
+}  // namespace
+
+TileMask::TileMask(SDL_Point target_size)
+    : size_(target_size),
+      columns_((target_size.x + kTile - 1) / kTile),
+      rows_((target_size.y + kTile - 1) / kTile),
+      is_marked_(static_cast<std::size_t>(std::max(columns_ * rows_, 0)), false) {}
+
+void TileMask::mark(const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    for (int row = area.y / kTile; row <= (area.y + area.h - 1) / kTile; ++row) {
+        mark_row(row, area.x / kTile, (area.x + area.w - 1) / kTile);
+    }
+}
+
+void TileMask::mark_row(int row, int first_column, int last_column) {
+    char* tiles = &is_marked_[static_cast<std::size_t>(row) * columns_];
+    std::fill(tiles + first_column, tiles + last_column + 1, true);
+}
+
+std::vector<SDL_Rect> TileMask::rectangles() const {
+    std::vector<SDL_Rect> found;
+    std::vector<std::size_t> reaching_row, reaching_next_row;  // the rectangles that reach down to a row
+    for (int row = 0; row < rows_; ++row) {
+        const int top = row * kTile, height = std::min(kTile, size_.y - top);
+        const char* tiles = &is_marked_[static_cast<std::size_t>(row) * columns_];
+        reaching_next_row.clear();
+        for (int column = 0; column < columns_;) {
+            if (!tiles[column]) {
+                ++column;
+                continue;
+            }
+            const int left = column;
+            while (column < columns_ && tiles[column]) ++column;
+            const SDL_Rect run{left * kTile, top, std::min(column * kTile, size_.x) - left * kTile, height};
+            const auto above = std::ranges::find_if(
+                reaching_row, [&](std::size_t at) { return found[at].x == run.x && found[at].w == run.w; });
+            if (above != reaching_row.end()) {
+                found[*above].h += height;
+                reaching_next_row.push_back(*above);
+            } else {
+                reaching_next_row.push_back(found.size());
+                found.push_back(run);
+            }
+        }
+        std::swap(reaching_row, reaching_next_row);
+    }
+    return found;
+}
+
+bool ChangeTracker::Drawn::operator==(const Drawn& other) const {
+    static_assert(sizeof(Drawn) == 12 * sizeof(std::uint64_t), "no padding between the fields");
+    return std::memcmp(this, &other, sizeof(Drawn)) == 0;
+}
+
+std::uint64_t ChangeTracker::Drawn::hash() const {
+    std::uint64_t words[12];
+    std::memcpy(words, this, sizeof(words));
+    std::uint64_t hash = 0;
+    for (const std::uint64_t word : words) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    return hash ^ hash >> 29;
+}
+
+void ChangeTracker::begin(SDL_Point target_size, Bitmap::Pixel background) {
+    const Bitmap::Pixel& last = background_;
+    const bool same_background =
+        background.b == last.b && background.g == last.g && background.r == last.r && background.a == last.a;
+    if (target_size.x != size_.x || target_size.y != size_.y || !same_background) is_all_new_ = true;
+    size_ = target_size;
+    background_ = background;
+    now_.clear();
+    now_hashes_.clear();
+}
+
+void ChangeTracker::add(const Quad& quad, const SDL_Rect& area) {
+    Seen& seen = now_.emplace_back();
+    seen.area = area;
+    Drawn& drawn = seen.drawn;
+    drawn.texture = quad.texture->serial;
+    const float part[] = {quad.part.min.x, quad.part.min.y, quad.part.max.x, quad.part.max.y};
+    const float place[] = {quad.place.x_axis.x, quad.place.x_axis.y, quad.place.y_axis.x,
+                           quad.place.y_axis.y, quad.place.origin.x, quad.place.origin.y};
+    const float tint[] = {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a};
+    const int clip[] = {quad.clip.x, quad.clip.y, quad.clip.w, quad.clip.h};
+    const int shown[] = {area.x, area.y, area.w, area.h};
+    std::memcpy(drawn.part, part, sizeof(part));
+    std::memcpy(drawn.place, place, sizeof(place));
+    std::memcpy(drawn.tint, tint, sizeof(tint));
+    std::memcpy(drawn.clip, clip, sizeof(clip));
+    std::memcpy(drawn.area, shown, sizeof(shown));
+    now_hashes_.push_back(drawn.hash());
+}
+
+// The first quad of the last frame, from `after` on, that is like the one `at` in this frame.
+std::size_t ChangeTracker::match(std::size_t at, std::size_t after) const {
+    if (after < last_.size() && last_hashes_[after] == now_hashes_[at] && last_[after].drawn == now_[at].drawn) {
+        return after;
+    }
+    std::size_t found = kNone;
+    const std::size_t mask = last_by_hash_.size() - 1;
+    for (std::size_t slot = now_hashes_[at] & mask; last_by_hash_[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t candidate = last_by_hash_[slot] - 1;
+        if (candidate >= after && candidate < found && last_hashes_[candidate] == now_hashes_[at] &&
+            last_[candidate].drawn == now_[at].drawn) {
+            found = candidate;
+        }
+    }
+    return found;
+}
+
+std::span<const SDL_Rect> ChangeTracker::finish() {
+    changed_.clear();
+    is_new_.assign(now_.size(), true);
+    if (is_all_new_) {
+        if (size_.x > 0 && size_.y > 0) changed_.push_back({0, 0, size_.x, size_.y});
+    } else {
+        TileMask changes(size_);
+        // Each quad is matched with the first like it that comes after the last match: what is left over in either
+        // frame changed.
+        std::vector<char> is_matched(last_.size(), false);
+        std::size_t next = 0;
+        for (std::size_t at = 0; at < now_.size(); ++at) {
+            const std::size_t found = match(at, next);
+            if (found == kNone) {
+                mark(now_[at], changes);
+                continue;
+            }
+            is_matched[found] = true;
+            is_new_[at] = false;
+            next = found + 1;
+        }
+        for (std::size_t at = 0; at < last_.size(); ++at) {
+            if (!is_matched[at]) mark(last_[at], changes);
+        }
+        changed_ = changes.rectangles();
+    }
+    is_all_new_ = false;
+    std::swap(last_, now_);
+    std::swap(last_hashes_, now_hashes_);
+    std::size_t slots = 16;
+    while (slots < 2 * last_.size()) slots *= 2;
+    last_by_hash_.assign(slots, 0);
+    for (std::size_t at = 0; at < last_.size(); ++at) {
+        std::size_t slot = last_hashes_[at] & (slots - 1);
+        while (last_by_hash_[slot] != 0) slot = (slot + 1) & (slots - 1);
+        last_by_hash_[slot] = static_cast<std::uint32_t>(at + 1);
+    }
+    return changed_;
+}
+
+// A turned quad, such as a fishing line, may cross its bounds from corner to corner: the tiles outside it are left out.
+void ChangeTracker::mark(const Seen& seen, TileMask& changes) const {
+    const SDL_Rect& area = seen.area;
+    if (area.w <= 0 || area.h <= 0) return;
+    const float* place = seen.drawn.place;
+    if (place[1] == 0 && place[2] == 0) return changes.mark(area);
+    // From pixels to the unit square, over which the picture is stretched.
+    const Affine to_pixels{{place[0], place[1]}, {place[2], place[3]}, {place[4], place[5]}};
+    const Vec2 origin = to_pixels.inverse_of({0, 0});
+    const Affine to_square{to_pixels.inverse_of({1, 0}) - origin, to_pixels.inverse_of({0, 1}) - origin, origin};
+    for (int row = area.y / kTile; row <= (area.y + area.h - 1) / kTile; ++row) {
+        const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
+        for (int column = area.x / kTile; column <= (area.x + area.w - 1) / kTile; ++column) {
+            const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
+            const Rect square = to_square.bounds_of({Vec2(left, top), Vec2(right, bottom)});
+            if (square.max.x >= 0 && square.max.y >= 0 && square.min.x <= 1 && square.min.y <= 1) {
+                changes.mark_row(row, column, column);
+            }
+        }
+    }
+}
+
+}  // namespace pier

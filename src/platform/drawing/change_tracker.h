@@ -1,0 +1,79 @@
+// Where one frame's picture differs from the last one's, told from the quads that draw them: the quads that came,
+// went or changed mark the pixels that they touch in either frame. Quads that stayed as they were, in the same order,
+// draw the same pixels where nothing else touches them.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/drawing/rasteriser.h"
+
+namespace pier {
+
+// Tiles of a target, each marked or not, and the rectangles that the marked ones make.
+class TileMask {
+public:
+    static constexpr int kTile = 8;  // pixels
+
+    explicit TileMask(SDL_Point target_size);
+
+    void mark(const SDL_Rect& area);
+    void mark_row(int row, int first_column, int last_column);
+    // Rectangles that do not overlap and cover the marked tiles: runs along each row, made taller where the row
+    // below has the same run.
+    std::vector<SDL_Rect> rectangles() const;
+
+private:
+    SDL_Point size_;
+    int columns_, rows_;
+    std::vector<char> is_marked_;
+};
+
+class ChangeTracker {
+public:
+    void begin(SDL_Point target_size, Bitmap::Pixel background);
+    // Each quad with its texture, in the order in which it is drawn, and the pixels of the target that it may touch:
+    // the same quad over other pixels is another.
+    void add(const Quad& quad, const SDL_Rect& area);
+    // Rectangles that do not overlap and hold every pixel that may have changed since the last frame. The whole
+    // target in the first frame, after `forget`, and when its size or the background changed.
+    std::span<const SDL_Rect> finish();
+    // Whether the quad added `at` in this frame was unlike any of the last frame's, once `finish` has compared them.
+    bool is_new(std::size_t at) const { return is_new_[at] != 0; }
+    // Makes the next frame all new.
+    void forget() { is_all_new_ = true; }
+
+private:
+    // All of a quad that decides its pixels. Packed, so that two compare and hash as words.
+    struct Drawn {
+        std::uint64_t texture;  // its serial: a texture made later at the same address is another
+        float part[4];
+        float place[6];
+        float tint[4];
+        int clip[4];
+        int area[4];  // of the target, which it may touch
+
+        bool operator==(const Drawn& other) const;
+        std::uint64_t hash() const;
+    };
+    struct Seen {
+        Drawn drawn;
+        SDL_Rect area;
+    };
+
+    std::size_t match(std::size_t at, std::size_t after) const;
+    void mark(const Seen& seen, TileMask& changes) const;
+
+    SDL_Point size_{};
+    Bitmap::Pixel background_{};
+    bool is_all_new_ = true;
+    std::vector<Seen> last_, now_;
+    std::vector<std::uint64_t> last_hashes_, now_hashes_;
+    // The last frame's quads by their hash, with room to spare: the place for a hash is its low bits, or the next
+    // free one after it. Each holds the quad's place in the last frame, and 0 when free.
+    std::vector<std::uint32_t> last_by_hash_;
+    std::vector<char> is_new_;
+    std::vector<SDL_Rect> changed_;
+};
+
+}  // namespace pier
