@@ -74,7 +74,9 @@ Object& ScreenCanvas::add_to(Object& parent, std::string name) {
 
 std::vector<Shown> survey(bool interface_only) {
     arrange_layouts();
-    std::vector<Shown> found;
+    // Kept from one walk to the next, so that each finds room for as many as the last one found.
+    static std::vector<Shown> found;
+    found.clear();
     if (!interface_only)
         visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0, camera_view(), kScreen}, found);
     for (Object* canvas : canvases) {
