@@ -20,24 +20,31 @@ public:
     void draw(Bitmap::Pixel, std::span<const Quad> quads) override { benchmark::DoNotOptimize(quads.data()); }
 };
 
+// Kept out of line, so that a profile shows what the measured frames cost apart from the set-up.
+[[gnu::noinline]] void gather_frame(BusyGame& game, QuadRenderer& renderer) {
+    game.busy_frame();
+    renderer.begin_frame();
+    game.engine().draw();
+    renderer.end_frame();
+}
+
 // The median is `median_us`; one frame in a hundred takes longer than `p99_us`.
 void GatheredFrame(benchmark::State& state) {
     IdleRasteriser rasteriser;
     QuadRenderer renderer(rasteriser, asset_dir());
     BusyGame game(&renderer);
-    const auto frame = [&] {
+    // Every picture that the view needs is loaded before the timing starts.
+    for (int i = 0; i < 120; ++i) {
         game.busy_frame();
         renderer.begin_frame();
         game.engine().draw();
         renderer.end_frame();
-    };
-    // Every picture that the view needs is loaded before the timing starts.
-    for (int i = 0; i < 120; ++i) frame();
+    }
 
     std::vector<double> lengths;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        frame();
+        gather_frame(game, renderer);
         lengths.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(lengths);
