@@ -17,7 +17,7 @@ namespace {
 std::vector<Handle<Object>> canvases;
 
 bool is_canvas(const Object& object) {
-    return std::ranges::find(canvases, &object, &Handle<Object>::get) != canvases.end();
+    return std::ranges::any_of(canvases, [&](const Handle<Object>& canvas) { return canvas.get() == &object; });
 }
 
 void visit(Object& object, Shown shown, std::vector<Shown>& found) {
