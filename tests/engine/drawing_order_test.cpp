@@ -54,6 +54,15 @@ TEST_F(DrawingOrder, TheWorldComesFirstThenRisingOrderThenFallingDepthAndOtherwi
     }
     game.picture();
     EXPECT_EQ(drawn, expected + "Z");
+
+    // The same things in another order, frame after frame.
+    parent.order = 3;
+    std::erase_if(expected, [](char letter) { return letter == 'p' || letter == 'c' || letter == 'd'; });
+    for (int frame = 0; frame < 2; ++frame) {
+        drawn.clear();
+        game.picture();
+        EXPECT_EQ(drawn, expected + "pcdZ");
+    }
 }
 
 TEST_F(DrawingOrder, EachEnabledGraphicOfAnObjectDrawsInTheOrderItWasAdded) {

@@ -49,13 +49,24 @@ std::vector<Shown> in_drawing_order(const std::vector<Shown>& found) {
         int order;
         float depth;
         std::uint32_t index;
+
+        bool operator==(const Key&) const = default;
     };
     std::vector<Key> keys;
     keys.reserve(found.size());
     for (const Shown& shown : found) {
         keys.push_back({shown.on_canvas, shown.order, shown.depth, static_cast<std::uint32_t>(keys.size())});
     }
-    std::ranges::stable_sort(keys, {}, [](const Key& key) { return std::tuple(key.on_canvas, key.order, -key.depth); });
+    // Most frames show what the last one showed, in the same order: then the last sort holds.
+    static std::vector<Key> last_walked, last_sorted;
+    if (keys == last_walked) {
+        keys = last_sorted;
+    } else {
+        last_walked = keys;
+        std::ranges::stable_sort(keys, {},
+                                 [](const Key& key) { return std::tuple(key.on_canvas, key.order, -key.depth); });
+        last_sorted = keys;
+    }
     std::vector<Shown> sorted;
     sorted.reserve(found.size());
     for (const Key& key : keys) sorted.push_back(found[key.index]);
