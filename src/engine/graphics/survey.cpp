@@ -57,7 +57,7 @@ std::vector<Shown> in_drawing_order(const std::vector<Shown>& found) {
     for (const Shown& shown : found) {
         keys.push_back({shown.on_canvas, shown.order, shown.depth, static_cast<std::uint32_t>(keys.size())});
     }
-    // Most frames show what the last one showed, in the same order: then the last sort holds.
+    // A frame often shows what the last one showed, in the same order: then the last sort holds and is not done again.
     static std::vector<Key> last_walked, last_sorted;
     if (keys == last_walked) {
         keys = last_sorted;
