@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/graphic.h"
 #include "engine/stage.h"
 
 namespace pier {
@@ -119,6 +120,7 @@ Object* Object::find(std::string_view path) const {
 
 Component& Object::attach(Component* component) {
     components_.emplace_back(component);
+    if (auto* graphic = dynamic_cast<Graphic*>(component)) graphics_.push_back(graphic);
     component->object_ = this;
     component->create_if_due();
     component->sync_running();

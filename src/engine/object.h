@@ -13,6 +13,8 @@
 
 namespace pier {
 
+class Graphic;
+
 // A parent owns its children; everything else holds a Handle.
 class Object : public Mortal {
 public:
@@ -125,6 +127,9 @@ public:
     // For the engine's own walks, which do not change the tree.
     const std::vector<std::unique_ptr<Object>>& owned_children() const { return children_; }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Those of them that draw, in the same order. They are noted as each is attached, so that drawing need not test the
+    // type of every component in every frame.
+    const std::vector<Graphic*>& graphics() const { return graphics_; }
 
 private:
     friend class Stage;
@@ -148,6 +153,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Graphic*> graphics_;
     LayoutState layout_;
     bool active_ = true;
     bool live_ = false;

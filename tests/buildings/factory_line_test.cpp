@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "buildings/factory/client_ship.h"
+#include "core/text/localization.h"
 #include "engine/graphics/text.h"
 #include "factory_fixture.h"
 #include "fishing/fisher_manager.h"
@@ -68,6 +69,23 @@ TEST_F(FactoryLine, ATapThatFillsTheGaugePacksAtOnceAndAnEmptyBinShowsTheBubble)
     run("wait 1.5");
     EXPECT_TRUE(line.currentFishObjs[0]);
     EXPECT_FALSE(line.staffs[0].speechBubble->is_active());
+}
+
+// The seconds are written out only when a picture is drawn, and afresh only when they change.
+TEST_F(FactoryLine, AWorkersSecondsFollowHisGaugeAndTheLanguageFromPictureToPicture) {
+    begin(one_worker);
+    StaffData& staff = the<staff_manager>().staffs[0];
+    staff.totalGageTime = 10;
+    staff.prevFill = 0.25f;
+    game.picture();
+    EXPECT_EQ(staff.gageTxt->text(), "7.5초");
+    staff.prevFill = 0.5f;
+    game.picture();
+    EXPECT_EQ(staff.gageTxt->text(), "5.0초");
+    GameVar.lan = "English";
+    LocalizationManager::Instance->ChangeLanguage();
+    game.picture();
+    EXPECT_EQ(staff.gageTxt->text(), "5.0s");
 }
 
 TEST_F(FactoryLine, BoxUpStacksCountBoxByBox) {

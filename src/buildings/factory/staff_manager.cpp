@@ -101,11 +101,17 @@ void staff_manager::UpdateGageUI(int index) {
     show_bubble(index);
 }
 
-// The seconds to go change ten times a second, so they are written only when somebody looks.
+// The seconds to go change ten times a second, so they are written only when somebody looks, and written out afresh
+// only when they have changed.
 void staff_manager::pose() {
-    for (const StaffData& staff : staffs) {
+    for (StaffData& staff : staffs) {
         if (!staff.characterObj->is_active()) continue;
-        staff.gageTxt->set_text(format_number(staff.totalGageTime * (1 - staff.prevFill), "F1") + tr("초"));
+        const float seconds = staff.totalGageTime * (1 - staff.prevFill);
+        if (staff.shownSeconds != seconds) {
+            staff.shownSeconds = seconds;
+            staff.shownSecondsText = format_number(seconds, "F1");
+        }
+        staff.gageTxt->set_text(staff.shownSecondsText + tr("초"));
     }
 }
 

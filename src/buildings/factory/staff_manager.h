@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/stage.h"
@@ -33,6 +34,9 @@ struct StaffData {
     Color originalColor;
     RoutineId sparkleCoroutine{};
     float prevFill = 0;
+    // The seconds to go as last written out, and the figure they were written from.
+    std::optional<float> shownSeconds;
+    std::string shownSecondsText;
     double packedAt = -1;  // game time of his last box, for his cheer
 };
 

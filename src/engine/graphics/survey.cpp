@@ -1,6 +1,7 @@
 #include "engine/graphics/survey.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "engine/graphics/camera.h"
@@ -16,7 +17,7 @@ namespace {
 std::vector<Handle<Object>> canvases;
 
 bool is_canvas(const Object& object) {
-    return std::ranges::find(canvases, &object, &Handle<Object>::get) != canvases.end();
+    return std::ranges::any_of(canvases, [&](const Handle<Object>& canvas) { return canvas.get() == &object; });
 }
 
 void visit(Object& object, Shown shown, std::vector<Shown>& found) {
@@ -40,6 +41,38 @@ void visit(Object& object, Shown shown, std::vector<Shown>& found) {
     }
 }
 
+// Back to front: by canvas, rising order and falling depth, and otherwise as the walk found them. A record is large, so
+// the sort moves small keys that point at the records, and each record is then copied once, to its place.
+std::vector<Shown> in_drawing_order(const std::vector<Shown>& found) {
+    struct Key {
+        bool on_canvas;
+        int order;
+        float depth;
+        std::uint32_t index;
+
+        bool operator==(const Key&) const = default;
+    };
+    std::vector<Key> keys;
+    keys.reserve(found.size());
+    for (const Shown& shown : found) {
+        keys.push_back({shown.on_canvas, shown.order, shown.depth, static_cast<std::uint32_t>(keys.size())});
+    }
+    // A frame often shows what the last one showed, in the same order: then the last sort holds and is not done again.
+    static std::vector<Key> last_walked, last_sorted;
+    if (keys == last_walked) {
+        keys = last_sorted;
+    } else {
+        last_walked = keys;
+        std::ranges::stable_sort(keys, {},
+                                 [](const Key& key) { return std::tuple(key.on_canvas, key.order, -key.depth); });
+        last_sorted = keys;
+    }
+    std::vector<Shown> sorted;
+    sorted.reserve(found.size());
+    for (const Key& key : keys) sorted.push_back(found[key.index]);
+    return sorted;
+}
+
 }  // namespace
 
 Object& ScreenCanvas::add_to(Object& parent, std::string name) {
@@ -52,15 +85,16 @@ Object& ScreenCanvas::add_to(Object& parent, std::string name) {
 
 std::vector<Shown> survey(bool interface_only) {
     arrange_layouts();
-    std::vector<Shown> found;
+    // Kept from one walk to the next, so that each finds room for as many as the last one found.
+    static std::vector<Shown> found;
+    found.clear();
     if (!interface_only)
         visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0, camera_view(), kScreen}, found);
     for (Object* canvas : canvases) {
         if (canvas && canvas->is_active_in_hierarchy())
             visit(*canvas, {nullptr, {}, kScreen, 1, true, 0, 0, {}, kScreen}, found);
     }
-    std::ranges::stable_sort(found, {}, [](const Shown& s) { return std::tuple(s.on_canvas, s.order, -s.depth); });
-    return found;
+    return in_drawing_order(found);
 }
 
 void pose_stage() {
@@ -74,9 +108,8 @@ void draw_stage() {
     const Affine view = camera_view();
     for (const Shown& shown : survey()) {
         if (shown.alpha <= 0 || shown.clip.is_empty()) continue;
-        for (const auto& component : shown.object->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->is_enabled() || graphic->color.a <= 0) continue;
+        for (Graphic* graphic : shown.object->graphics()) {
+            if (!graphic->is_enabled() || graphic->color.a <= 0) continue;
             renderer.set_clip(shown.clip);
             graphic->draw({renderer, shown.to_screen, shown.on_canvas ? Affine{} : view, shown.clip, shown.alpha});
         }
@@ -104,9 +137,8 @@ std::vector<Object*> hits_at(Vec2 screen_point, bool (*counts)(const Shown&)) {
 bool is_seen_plate(const Shown& shown) {
     if (!shown.object->shields_world || shown.alpha <= 0) return false;
     bool has_graphic = false;
-    for (const auto& component : shown.object->components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->is_enabled()) continue;
+    for (const Graphic* graphic : shown.object->graphics()) {
+        if (!graphic->is_enabled()) continue;
         if (graphic->color.a > 0) return true;
         has_graphic = true;
     }

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/graphic.h"
+#include "engine/graphics/survey.h"
+#include "support/game_test.h"
+
+namespace pier {
+namespace {
+
+// Writes its letter down each time it is drawn.
+struct Mark : Graphic {
+    Mark(std::string& drawn, char letter) : drawn(drawn), letter(letter) {}
+
+    void draw(const Brush&) override { drawn += letter; }
+
+    std::string& drawn;
+    char letter;
+};
+
+class DrawingOrder : public EmptyStageTest {
+protected:
+    std::string drawn;
+
+    Object& thing(Object& parent, std::optional<int> order, float depth) {
+        Object& object = parent.add_child("thing");
+        object.order = order;
+        object.depth = depth;
+        return object;
+    }
+    void mark(Object& object, char letter) { object.add<Mark>(drawn, letter); }
+};
+
+// Enough things, and enough of them alike, that a sort which shuffles equals would show it.
+TEST_F(DrawingOrder, TheWorldComesFirstThenRisingOrderThenFallingDepthAndOtherwiseTheTree) {
+    Object& canvas = ScreenCanvas::add_to(stage().scene(), "Canvas");
+    mark(thing(canvas, -5, 0), 'Z');
+    constexpr int kThings = 40;
+    for (int i = 0; i < kThings; ++i) mark(thing(stage().scene(), i % 3, i % 2), static_cast<char>('0' + i));
+    // A child takes its parent's order and adds to its depth, and is drawn after its parent when they tie.
+    Object& parent = thing(stage().scene(), 1, 1);
+    mark(parent, 'p');
+    mark(thing(parent, {}, 0), 'c');
+    mark(thing(parent, {}, -1), 'd');
+
+    std::string expected;
+    for (int order = 0; order < 3; ++order) {
+        for (int depth = 1; depth >= 0; --depth) {
+            for (int i = 0; i < kThings; ++i) {
+                if (i % 3 == order && i % 2 == depth) expected += static_cast<char>('0' + i);
+            }
+            if (order == 1 && depth == 1) expected += "pc";
+            if (order == 1 && depth == 0) expected += "d";
+        }
+    }
+    game.picture();
+    EXPECT_EQ(drawn, expected + "Z");
+
+    // The same things in another order, frame after frame.
+    parent.order = 3;
+    std::erase_if(expected, [](char letter) { return letter == 'p' || letter == 'c' || letter == 'd'; });
+    for (int frame = 0; frame < 2; ++frame) {
+        drawn.clear();
+        game.picture();
+        EXPECT_EQ(drawn, expected + "pcdZ");
+    }
+}
+
+TEST_F(DrawingOrder, EachEnabledGraphicOfAnObjectDrawsInTheOrderItWasAdded) {
+    Object& object = make();
+    object.add<Component>();
+    mark(object, 'a');
+    object.add<Mark>(drawn, 'b').set_enabled(false);
+    mark(object, 'c');
+    game.picture();
+    mark(object, 'd');  // on an object that is on show already
+    game.picture();
+    EXPECT_EQ(drawn, "acacd");
+}
+
+}  // namespace
+}  // namespace pier
