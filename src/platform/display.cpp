@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/log.h"
 
@@ -162,8 +163,16 @@ void Display::present() {
         const auto picture = between_->as_surface();
         SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(window()), nullptr);
+        SDL_UpdateWindowSurface(window());
+        return;
     }
-    SDL_UpdateWindowSurface(window());
+    // The desktop keeps what it was shown: only what changed is sent again.
+    const std::span<const SDL_Rect> changed = cpu_.changed();
+    if (!std::exchange(is_shown_, true)) {
+        SDL_UpdateWindowSurface(window());
+    } else if (!changed.empty()) {
+        SDL_UpdateWindowSurfaceRects(window(), changed.data(), static_cast<int>(changed.size()));
+    }
 }
 
 }  // namespace pier

@@ -27,6 +27,8 @@ public:
     void present();
     // Draws the next frame whole, not only where it changed: SDL makes the window's pixels anew for a new size.
     void redraw_all() { is_picture_kept_ = false; }
+    // Shows the next frame whole, not only where it changed, as the desktop asks when it has lost the window's picture.
+    void show_all() { is_shown_ = false; }
 
 private:
     struct Video {
@@ -45,6 +47,7 @@ private:
     std::optional<Bitmap> between_;
     const SDL_Surface* surface_ = nullptr;  // the window's, last frame
     bool is_picture_kept_ = false;          // in the window's pixels, from the last frame
+    bool is_shown_ = false;                 // on the desktop, from the last frame
 };
 
 }  // namespace pier

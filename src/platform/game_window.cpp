@@ -54,6 +54,7 @@ void GameWindow::show_frame(Engine& engine) {
 void GameWindow::on_window_event(const SDL_WindowEvent& event, Engine& engine) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return display_.redraw_all();
+        case SDL_WINDOWEVENT_EXPOSED: return display_.show_all();
         case SDL_WINDOWEVENT_MINIMIZED: return engine.set_paused(true);
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED: return engine.set_paused(false);

@@ -38,6 +38,8 @@ public:
     // Rectangles that do not overlap and hold every pixel that may have changed since the last frame. The whole
     // target in the first frame, after `forget`, and when its size or the background changed.
     std::span<const SDL_Rect> finish();
+    // What the last `finish` gave.
+    std::span<const SDL_Rect> changed() const { return changed_; }
     // Whether the quad added `at` in this frame was unlike any of the last frame's, once `finish` has compared them.
     bool is_new(std::size_t at) const { return is_new_[at] != 0; }
     // Makes the next frame all new.

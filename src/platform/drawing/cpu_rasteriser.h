@@ -33,6 +33,8 @@ public:
     SDL_Point size() const override { return {target_.width, target_.height}; }
     std::unique_ptr<Texture> make_texture(Bitmap bordered) override;
     void draw(Bitmap::Pixel background, std::span<const Quad> quads) override;
+    // Where the last frame drawn differs from the one before it.
+    std::span<const SDL_Rect> changed() const { return changes_.changed(); }
 
     struct Shown {
         SDL_Rect bounds;  // of the whole quad
