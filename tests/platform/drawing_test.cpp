@@ -84,7 +84,8 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
     OverdrawFilter filter;
     filter.begin({kTarget.w, kTarget.h});
     for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
-        if (!filter.hides(*quad)) filter.add(*quad, opacity);
+        const SDL_Rect area = filter.shown_area(*quad);
+        if (!filter.hides(area)) filter.add(*quad, area, opacity);
     }
     const std::vector<Quad> kept = filter.finish();
 

@@ -23,8 +23,7 @@ void OverdrawFilter::begin(SDL_Point target_size) {
     kept_.clear();
 }
 
-void OverdrawFilter::add(const Quad& quad, const OpacityMap& opacity) {
-    const SDL_Rect area = shown_area(quad);
+void OverdrawFilter::add(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
     if (quad.is_upright() && area.w * area.h >= kFewestPixelsToCut) {
         add_tiles(quad, area, opacity);
     } else {
@@ -38,12 +37,16 @@ const std::vector<Quad>& OverdrawFilter::finish() {
 }
 
 SDL_Rect OverdrawFilter::shown_area(const Quad& quad) const {
-    SDL_Rect area = quad.bounds();
-    return SDL_IntersectRect(&area, &quad.clip, &area) && SDL_IntersectRect(&area, &target_, &area) ? area : SDL_Rect{};
+    const SDL_Rect bounds = quad.bounds();
+    const int left = std::max({bounds.x, quad.clip.x, 0}), top = std::max({bounds.y, quad.clip.y, 0});
+    const int right = std::min({bounds.x + bounds.w, quad.clip.x + quad.clip.w, target_.w});
+    const int bottom = std::min({bounds.y + bounds.h, quad.clip.y + quad.clip.h, target_.h});
+    // What is empty at the start stays so, even where the other two would overlap.
+    const bool is_empty = bounds.w <= 0 || bounds.h <= 0 || quad.clip.w <= 0 || quad.clip.h <= 0;
+    return !is_empty && left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
-bool OverdrawFilter::hides(const Quad& quad) const {
-    const SDL_Rect area = shown_area(quad);
+bool OverdrawFilter::hides(const SDL_Rect& area) const {
     for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
         for (int column = area.x / kTile; column < tiles_for(area.x + area.w); ++column) {
             if (!is_covered_[row * columns_ + column]) return false;
@@ -61,12 +64,14 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
 
     for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
+        // A row of tiles reads the same rows of the picture's blocks all along.
+        opacity.band(share_at(area.x, top), share_at(area.x + area.w, bottom), band_);
         SDL_Rect run{0, top, 0, bottom - top};
         for (int column = area.x / kTile; column < tiles_for(area.x + area.w); ++column) {
             char& is_covered = is_covered_[row * columns_ + column];
             if (is_covered) continue;
             const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
-            const Opacity found = opacity.between(share_at(left, top), share_at(right, bottom));
+            const Opacity found = opacity.across(band_, share_at(left, top).x, share_at(right, bottom).x);
             if (found == kClear) continue;
             is_covered = found == kOpaque && quad.tint.a >= 1 && right - left == kTile && bottom - top == kTile;
             if (run.w == 0 || left - (run.x + run.w) >= kShortestGap) {

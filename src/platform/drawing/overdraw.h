@@ -12,14 +12,15 @@ namespace pier {
 class OverdrawFilter {
 public:
     void begin(SDL_Point target_size);
+    // The pixels of the target that a quad may touch, found once for it.
+    SDL_Rect shown_area(const Quad& quad) const;
     // Quads come foremost first. One that is wholly hidden need not be added, nor its picture loaded.
-    bool hides(const Quad& quad) const;
-    void add(const Quad& quad, const OpacityMap& opacity);
+    bool hides(const SDL_Rect& area) const;
+    void add(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
     // What is left of them, hindmost first. It makes the same picture.
     const std::vector<Quad>& finish();
 
 private:
-    SDL_Rect shown_area(const Quad& quad) const;
     void add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
     void add_run(const Quad& quad, const SDL_Rect& run, std::size_t first_piece);
 
@@ -27,6 +28,7 @@ private:
     int columns_ = 0;
     std::vector<char> is_covered_;  // for each tile of the target
     std::vector<Quad> kept_;
+    OpacityBand band_;  // of the row of tiles being cut
 };
 
 }  // namespace pier

@@ -33,10 +33,11 @@ void QuadRenderer::end_frame() {
     filter_.begin(rasteriser_.size());
     for (auto entry = gathered_.rbegin(); entry != gathered_.rend(); ++entry) {
         auto& [picture, quad] = *entry;
-        if (filter_.hides(quad)) continue;
+        const SDL_Rect area = filter_.shown_area(quad);
+        if (filter_.hides(area)) continue;
         if (!picture->texture) sprites_.load(*picture);
         quad.texture = picture->texture.get();
-        if (quad.texture) filter_.add(quad, picture->opacity);
+        if (quad.texture) filter_.add(quad, area, picture->opacity);
     }
     rasteriser_.draw(kBarColor, filter_.finish());
     sprites_.end_frame();
