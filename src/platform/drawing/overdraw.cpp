@@ -1,6 +1,7 @@
 #include "platform/drawing/overdraw.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pier {
 namespace {
@@ -57,42 +58,58 @@ bool OverdrawFilter::hides(const SDL_Rect& area) const {
 
 // Keeps the quad once for each run of tiles in which it shows, clipped to that run.
 void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
-    const std::size_t first_piece = kept_.size();
+    above_.clear();
     const Vec2 origin = quad.share_at(Vec2(area.x, area.y));
     const Vec2 per_pixel = quad.part.size() / Vec2{quad.place.x_axis.x, quad.place.y_axis.y};
     const auto share_at = [&](int x, int y) { return origin + Vec2(x - area.x, y - area.y) * per_pixel; };
+    const int first_column = area.x / kTile, end_column = tiles_for(area.x + area.w);
 
+    // The edges between columns of tiles fall on the same blocks of the picture in every row.
+    edges_.clear();
+    for (int column = first_column; column <= end_column; ++column) {
+        const float share = share_at(std::clamp(column * kTile, area.x, area.x + area.w), area.y).x;
+        edges_.push_back({share, opacity.reach(0, share)});
+    }
     for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
         // A row of tiles reads the same rows of the picture's blocks all along.
-        opacity.band(share_at(area.x, top), share_at(area.x + area.w, bottom), band_);
+        opacity.band(share_at(area.x, top).y, share_at(area.x, bottom).y, band_);
         SDL_Rect run{0, top, 0, bottom - top};
-        for (int column = area.x / kTile; column < tiles_for(area.x + area.w); ++column) {
+        next_above_ = 0;
+        for (int column = first_column; column < end_column; ++column) {
             char& is_covered = is_covered_[row * columns_ + column];
             if (is_covered) continue;
             const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
-            const Opacity found = opacity.across(band_, share_at(left, top).x, share_at(right, bottom).x);
+            const Edge &at_left = edges_[column - first_column], &at_right = edges_[column - first_column + 1];
+            const Opacity found = band_.across(at_left.share, at_left.reach, at_right.share, at_right.reach);
             if (found == kClear) continue;
             is_covered = found == kOpaque && quad.tint.a >= 1 && right - left == kTile && bottom - top == kTile;
             if (run.w == 0 || left - (run.x + run.w) >= kShortestGap) {
-                add_run(quad, run, first_piece);
+                add_run(quad, run);
                 run.x = left;
             }
             run.w = right - run.x;
         }
-        add_run(quad, run, first_piece);
+        add_run(quad, run);
+        std::swap(above_, reaching_);
+        reaching_.clear();
     }
 }
 
-// A run that continues a piece from the row above makes that piece taller.
-void OverdrawFilter::add_run(const Quad& quad, const SDL_Rect& run, std::size_t first_piece) {
+// A run that continues a piece from the row above makes that piece taller. Only the pieces that reach the row above
+// can go on, and they come from left to right, as the runs do.
+void OverdrawFilter::add_run(const Quad& quad, const SDL_Rect& run) {
     if (run.w == 0) return;
-    for (std::size_t i = first_piece; i < kept_.size(); ++i) {
-        SDL_Rect& above = kept_[i].clip;
-        if (above.x != run.x || above.w != run.w || above.y + above.h != run.y) continue;
-        above.h += run.h;
-        return;
+    while (next_above_ < above_.size() && kept_[above_[next_above_]].clip.x < run.x) ++next_above_;
+    if (next_above_ < above_.size()) {
+        SDL_Rect& above = kept_[above_[next_above_]].clip;
+        if (above.x == run.x && above.w == run.w) {
+            above.h += run.h;
+            reaching_.push_back(above_[next_above_]);
+            return;
+        }
     }
+    reaching_.push_back(kept_.size());
     kept_.emplace_back(quad).clip = run;
 }
 

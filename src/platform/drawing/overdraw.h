@@ -22,13 +22,23 @@ public:
 
 private:
     void add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
-    void add_run(const Quad& quad, const SDL_Rect& run, std::size_t first_piece);
+    void add_run(const Quad& quad, const SDL_Rect& run);
 
     SDL_Rect target_{};
     int columns_ = 0;
     std::vector<char> is_covered_;  // for each tile of the target
     std::vector<Quad> kept_;
-    OpacityBand band_;  // of the row of tiles being cut
+    // Of the quad being cut: where the edges between its columns of tiles fall in its picture, and the band of its
+    // picture that the row of tiles being cut reads.
+    struct Edge {
+        float share;
+        Reach reach;
+    };
+    std::vector<Edge> edges_;
+    OpacityBand band_;
+    // The pieces of the quad being cut that reach the row above it, from left to right, and those that reach this row.
+    std::vector<std::size_t> above_, reaching_;
+    std::size_t next_above_ = 0;
 };
 
 }  // namespace pier
