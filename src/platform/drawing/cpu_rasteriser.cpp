@@ -238,7 +238,8 @@ PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns
     const Channels color = between(left, right, weights_at(x)) * tint >> 8;
     const Channels alpha =
         __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    if (all_clear(narrow(alpha))) return;
+    // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
+    // branch, whose way is hard to guess along a row.
     store_four(narrow(color + (widen(load_four(out, count)) * (256 - alpha) >> 8)), out, count);
 }
 
