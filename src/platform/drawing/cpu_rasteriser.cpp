@@ -206,6 +206,17 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
         four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
     Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
     for (; count >= 4; count -= 4, out += 4) {
+        // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those
+        // of the first and last pixel two steps on are fetched ahead.
+        if constexpr (kTurned) {
+            const Places later_x = texels_at(Places(Quarters(x) + 2 * four_steps), source.last_x);
+            const Places later_y = texels_at(Places(Quarters(y) + 2 * four_steps_down), source.last_y);
+            const Places cells = later_y * source.width + later_x;
+            for (int i = 0; i < 4; i += 3) {
+                __builtin_prefetch(source.texels + cells[i]);
+                __builtin_prefetch(source.texels + cells[i] + source.width);
+            }
+        }
         blend_four_at<kTurned>(out, 4, source, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
     }
