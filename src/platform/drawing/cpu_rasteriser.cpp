@@ -272,6 +272,13 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     thread_local std::vector<Weights> columns;
     const int texels = last - first + 2;
     columns.resize(static_cast<std::size_t>(texels + 3));
+    // The row of pixels below most likely reads the next rows of texels, a row or two on: they are fetched ahead, as
+    // the processor would only find them when it gets there.
+    const int below_row = static_cast<int>((below - texture.pixels.data()) / texture.width);
+    const int rows_ahead = std::min(2, texture.height - 2 - below_row);
+    for (int x = 0; x < texels; x += 16) {
+        for (int row = 1; row <= rows_ahead; ++row) __builtin_prefetch(below + row * texture.width + x);
+    }
     int x = 0;
     for (; x + 4 <= texels; x += 4) {
         const Channels blended = between(widen(load_four(above + x)), widen(load_four(below + x)), down);
