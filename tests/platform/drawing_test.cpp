@@ -132,6 +132,45 @@ TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
     }
 }
 
+TEST_F(Drawing, BothBuildsOfTheBlendLoopsDrawTheSamePixels) {
+    if (!CpuRasteriser::has_wide_vectors()) GTEST_SKIP() << "the processor has only the narrow vectors";
+    // Noise with clear stretches, so that the loops pass over some of it.
+    std::mt19937 chance(3);
+    Bitmap noise(64, 32);  // so that a texel a pixel, or two, is a whole number of them
+    for (int y = 0; y < noise.height; ++y) {
+        for (int x = 0; x < noise.width; ++x) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+            const bool clear = (x / 9 + y / 7) % 3 == 0;
+            noise.at(x, y) = {byte(), byte(), byte(), clear ? std::uint8_t(0) : byte()};
+        }
+    }
+    noise.premultiply();
+    const auto texture = texture_of(noise);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution(low, high)(chance); };
+    std::vector<Quad> quads;
+    for (int i = 0; i < 120; ++i) {
+        // A texel a pixel or two, which take the steady loop, or any other size, mirrored or not.
+        const float scale = i % 3 == 0 ? 1 : i % 3 == 1 ? 0.5f : any(0.2f, 3);
+        Vec2 size{noise.width * scale * (i % 5 == 0 ? -1 : 1), noise.height * scale};
+        Quad quad = upright(*texture, {std::floor(any(-40, 320)) + (i % 2 ? 0.5f : 0), any(-30, 240)}, size,
+                            {any(0.3f, 1), any(0.3f, 1), 1, i % 4 ? 1 : any(0.2f, 1)});
+        if (i % 7 == 0) quad.place.x_axis.y = any(-40, 40);  // turned
+        if (i % 6 == 0) quad.clip = {int(any(0, 200)), int(any(0, 150)), 1 + int(any(0, 120)), 1 + int(any(0, 90))};
+        // Parts that reach the texture's edges, and beyond.
+        if (i % 8 == 0) quad.part = {{any(0.5f, 0.9f), any(0.5f, 0.9f)}, {1, 1}};
+        if (i % 11 == 0) quad.part = {{-0.2f, -0.1f}, {1.3f, 1.2f}};
+        quads.push_back(quad);
+    }
+    rasteriser.use_wide_vectors(false);
+    const Bitmap narrow = draw(quads);
+    rasteriser.use_wide_vectors(true);
+    const Bitmap wide = draw(quads);
+    EXPECT_EQ(std::memcmp(narrow.pixels.data(), wide.pixels.data(), wide.bytes()), 0);
+    int drawn = 0;
+    for (const Bitmap::Pixel& pixel : wide.pixels) drawn += pixel.b != 0 || pixel.g != 0 || pixel.r != 0;
+    EXPECT_GT(drawn, kTarget.w * kTarget.h / 2);
+}
+
 TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
     const auto noise_of = [&](unsigned seed) {
         std::mt19937 chance(seed);

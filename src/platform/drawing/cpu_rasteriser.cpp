@@ -7,10 +7,6 @@ namespace pier {
 namespace {
 
 using Pixel = Bitmap::Pixel;
-// The channels of two pixels side by side, with room to be multiplied by a weight of up to 256.
-using TwoPixels = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
 
 // Which cells of a picture, each the four texels that a pixel blends from the upper left one, are not all clear, one
 // bit a cell. A turned quad reads its texels far apart: asking these few bits spares it reading the texels of a clear
@@ -55,26 +51,84 @@ struct CpuTexture final : Texture {
     SeenCells seen;
 };
 
-template <int kCount>
-TwoPixels load(const Pixel* pixels) {
-    std::uint64_t packed = 0;
-    std::memcpy(&packed, pixels, kCount * sizeof(Pixel));
-    return TwoPixels(__builtin_shufflevector(Bytes(Halves{packed, 0}), Bytes{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5,
-                                             21, 6, 22, 7, 23));
+// The blend loops below work on four pixels at a time: as bytes, 16 of them, and widened to 16-bit channels, with room
+// to be multiplied by a weight of up to 256. Written once with the compiler's vectors, they are built twice, for the
+// 128-bit vectors that every x86-64 has, in which each step takes two halves, and for 256-bit ones, where the processor
+// has them. The arithmetic is integer and the same lane for lane, so that both builds draw the same pixels.
+using FourPixels = std::uint8_t __attribute__((vector_size(16)));
+using Channels = std::uint16_t __attribute__((vector_size(32)));
+using Quarters = std::uint32_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+using Places = std::int32_t __attribute__((vector_size(16)));
+using Weights = std::uint16_t __attribute__((vector_size(8)));
+using ColumnPair = std::uint16_t __attribute__((vector_size(16)));
+
+// The kernels and all that they call are inlined into each build, so that each is compiled for its own vectors; no
+// wide vector crosses a call, and what a call would pass them in does not matter.
+#define PIER_KERNEL [[gnu::always_inline]] inline
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+
+// A tint, as the weights of a pixel's four channels, given to each of four pixels.
+PIER_KERNEL Channels spread_tint(Weights tint) {
+    return __builtin_shufflevector(tint, tint, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
 }
 
-void store_first(TwoPixels wide, Pixel* pixel) {
-    const Bytes packed =
-        __builtin_shufflevector(Bytes(wide), Bytes(wide), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-    std::memcpy(pixel, &packed, sizeof(Pixel));
+PIER_KERNEL FourPixels load_four(const Pixel* pixels, int count = 4) {
+    FourPixels four{};
+    std::memcpy(&four, pixels, static_cast<std::size_t>(count) * sizeof(Pixel));
+    return four;
 }
 
-TwoPixels between(TwoPixels from, TwoPixels to, TwoPixels weight) {
+PIER_KERNEL void store_four(FourPixels four, Pixel* pixels, int count) {
+    std::memcpy(pixels, &four, static_cast<std::size_t>(count) * sizeof(Pixel));
+}
+
+PIER_KERNEL Channels widen(FourPixels four) {
+    return __builtin_convertvector(four, Channels);
+}
+
+// The low byte of each channel.
+PIER_KERNEL FourPixels narrow(Channels channels) {
+    return __builtin_convertvector(channels, FourPixels);
+}
+
+PIER_KERNEL Channels between(Channels from, Channels to, Channels weight) {
     return ((from << 8) + (to - from) * weight) >> 8;
 }
 
-TwoPixels between(TwoPixels from, TwoPixels to, std::uint16_t weight) {
-    return between(from, to, TwoPixels{} + weight);
+PIER_KERNEL bool all_clear(FourPixels four) {
+    constexpr FourPixels kAlphas{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    const Halves alphas = Halves(four & kAlphas);
+    return (alphas[0] | alphas[1]) == 0;
+}
+
+// Four pixels from each one's four texels, upper left and right, lower left and right, a weight of 256 standing for
+// all of the right or lower one; tinted, and blended over the pixels under them. The weights and the tint hold for
+// each pixel's four channels. This is the one blend that all the loops share.
+PIER_KERNEL FourPixels blend_four(FourPixels upper_left, FourPixels upper_right, FourPixels lower_left,
+                                  FourPixels lower_right, Channels down, Channels across, Channels tint,
+                                  FourPixels under) {
+    const Channels left = between(widen(upper_left), widen(lower_left), down);
+    const Channels right = between(widen(upper_right), widen(lower_right), down);
+    const Channels color = between(left, right, across) * tint >> 8;
+    const Channels alpha =
+        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    return narrow(color + (widen(under) * (256 - alpha) >> 8));
+}
+
+// The left and right texels of four pairs, each pair two texels side by side.
+PIER_KERNEL std::pair<FourPixels, FourPixels> split_pairs(Halves first, Halves second) {
+    const Quarters one = Quarters(first), other = Quarters(second);
+    return {FourPixels(__builtin_shufflevector(one, other, 0, 2, 4, 6)),
+            FourPixels(__builtin_shufflevector(one, other, 1, 3, 5, 7))};
+}
+
+PIER_KERNEL std::uint64_t load_pair(const Pixel* pixels) {
+    std::uint64_t pair;
+    std::memcpy(&pair, pixels, sizeof(pair));
+    return pair;
 }
 
 // A point of a texture, in 65,536ths of a texel.
@@ -88,140 +142,225 @@ struct FixedPoint {
     static int fixed(float texels) { return static_cast<int>(clamp(texels, -8192.0f, 8192.0f) * 65536); }
 };
 
-void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step, TwoPixels tint) {
-    const Bitmap& texture = picture.bitmap;
-    const Pixel* const texels = texture.pixels.data();
-    const int width = texture.width, last_x = width - 2, last_y = texture.height - 2;
-    const SeenCells::Lookup seen = picture.seen.lookup();
-    // Clear pixels come in runs, and so do the others: within a clear run the bits are asked, and within one that is
-    // drawn, the texels that are read anyway.
-    bool in_clear_run = true;
-    for (; count > 0; --count, ++out, at.x += step.x, at.y += step.y) {
-        const int x = clamp(at.x >> 16, 0, last_x), y = clamp(at.y >> 16, 0, last_y);
-        if (in_clear_run && !seen.has(x, y)) continue;
-        const Pixel* upper = texels + y * width + x;
-        in_clear_run = (upper[0].a | upper[1].a | upper[width].a | upper[width + 1].a) == 0;
-        if (in_clear_run) continue;
-        const TwoPixels left = between(load<2>(upper), load<2>(upper + width), at.y >> 8 & 255);
-        const TwoPixels right = __builtin_shufflevector(left, left, 4, 5, 6, 7, 4, 5, 6, 7);
-        const TwoPixels color = between(left, right, at.x >> 8 & 255) * tint >> 8;
-        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 4, 5, 6, 7);
-        store_first(color + (load<1>(out) * (256 - alpha) >> 8), out);
+// Points along a run, in 65,536ths of a texel: the `nth` steps from `at`. They step on by wrapping, as a run that
+// leaves the texture stays at its edge anyway.
+PIER_KERNEL Places points(int at, int step, Places nth) {
+    return Places(Quarters{} + static_cast<unsigned>(at) + Quarters(nth) * static_cast<unsigned>(step));
+}
+
+// The texel on the upper left of each point, kept within the texture, whose last cell starts at `last`.
+PIER_KERNEL Places texels_at(Places fixed, int last) {
+    const Places texels = fixed >> 16;
+    return texels < 0 ? Places{} : texels > last ? Places{} + last : texels;
+}
+
+// How far each point lies from that texel to the next, in 256ths, given to all four channels of its pixel.
+PIER_KERNEL Channels weights_at(Places fixed) {
+    return Channels(__builtin_shufflevector(FourPixels(fixed), FourPixels{}, 1, 16, 1, 16, 1, 16, 1, 16, 5, 16, 5, 16,
+                                            5, 16, 5, 16, 9, 16, 9, 16, 9, 16, 9, 16, 13, 16, 13, 16, 13, 16, 13, 16));
+}
+
+// What a run of pixels needs of its texture.
+struct Source {
+    const Pixel* texels;
+    int width, last_x, last_y;
+    SeenCells::Lookup seen;
+};
+
+// Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`.
+template <bool kTurned>
+PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places x, Places y, Channels tint) {
+    const Places left = texels_at(x, source.last_x), top = texels_at(y, source.last_y);
+    if constexpr (kTurned) {
+        bool seen_any = false;
+        for (int i = 0; i < 4; ++i) seen_any |= source.seen.has(left[i], top[i]);
+        if (!seen_any) return;
     }
+    const Places cells = top * source.width + left;
+    const Pixel* const upper[]{source.texels + cells[0], source.texels + cells[1], source.texels + cells[2],
+                               source.texels + cells[3]};
+    const Pixel* const lower[]{upper[0] + source.width, upper[1] + source.width, upper[2] + source.width,
+                               upper[3] + source.width};
+    const auto [upper_left, upper_right] =
+        split_pairs(Halves{load_pair(upper[0]), load_pair(upper[1])}, Halves{load_pair(upper[2]), load_pair(upper[3])});
+    const auto [lower_left, lower_right] =
+        split_pairs(Halves{load_pair(lower[0]), load_pair(lower[1])}, Halves{load_pair(lower[2]), load_pair(lower[3])});
+    if (all_clear(upper_left | upper_right | lower_left | lower_right)) return;
+    store_four(blend_four(upper_left, upper_right, lower_left, lower_right, weights_at(y), weights_at(x), tint,
+                          load_four(out, count)),
+               out, count);
 }
 
-// The channels of four pixels side by side, as bytes, and as words.
-using FourPixels = std::uint8_t __attribute__((vector_size(16)));
-using Quarters = std::uint32_t __attribute__((vector_size(16)));
-
-FourPixels load_four(const Pixel* pixels) {
-    FourPixels four;
-    std::memcpy(&four, pixels, sizeof(four));
-    return four;
+// A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
+// own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
+// reading them; four at a time, the loads of the four pixels overlap.
+template <bool kTurned>
+PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
+                           Weights tint_of_one) {
+    const Channels tint = spread_tint(tint_of_one);
+    const Bitmap& texture = picture.bitmap;
+    const Source source{texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2,
+                        picture.seen.lookup()};
+    const Places first_four{0, 1, 2, 3};
+    const Quarters four_steps{Quarters{} + 4 * static_cast<unsigned>(step.x)},
+        four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
+    Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
+    for (; count >= 4; count -= 4, out += 4) {
+        // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those
+        // of the first and last pixel two steps on are fetched ahead.
+        if constexpr (kTurned) {
+            const Places later_x = texels_at(Places(Quarters(x) + 2 * four_steps), source.last_x);
+            const Places later_y = texels_at(Places(Quarters(y) + 2 * four_steps_down), source.last_y);
+            const Places cells = later_y * source.width + later_x;
+            for (int i = 0; i < 4; i += 3) {
+                __builtin_prefetch(source.texels + cells[i]);
+                __builtin_prefetch(source.texels + cells[i] + source.width);
+            }
+        }
+        blend_four_at<kTurned>(out, 4, source, x, y, tint);
+        x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
+    }
+    if (count == 0) return;
+    // The last pixel stands in for those past the end.
+    const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
+    blend_four_at<kTurned>(out, count, source, points(x[0], step.x, repeated), points(y[0], step.y, repeated), tint);
 }
 
-TwoPixels lower_two(FourPixels four) {
-    return TwoPixels(
-        __builtin_shufflevector(four, FourPixels{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+// The first `count` of four pixels of a level row (all four, but at the end of a run), from the texels of their row
+// blended down, from `first` on, at the points `x`.
+PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns, int first, int last_x, Places x,
+                                   Channels tint) {
+    const Places cells = texels_at(x, last_x) - first;
+    // Each pixel's column beside the next one, gathered in registers: built in memory, the wide vectors would wait for
+    // their halves to be written.
+    const auto pair = [columns](int cell) {
+        ColumnPair both;
+        std::memcpy(&both, &columns[cell], sizeof(both));
+        return both;
+    };
+    const ColumnPair one = pair(cells[0]), two = pair(cells[1]), three = pair(cells[2]), four = pair(cells[3]);
+    const Channels first_two = __builtin_shufflevector(one, two, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const Channels last_two =
+        __builtin_shufflevector(three, four, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const Channels left =
+        __builtin_shufflevector(first_two, last_two, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
+    const Channels right =
+        __builtin_shufflevector(first_two, last_two, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31);
+    const Channels color = between(left, right, weights_at(x)) * tint >> 8;
+    const Channels alpha =
+        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
+    // branch, whose way is hard to guess along a row.
+    store_four(narrow(color + (widen(load_four(out, count)) * (256 - alpha) >> 8)), out, count);
 }
 
-TwoPixels upper_two(FourPixels four) {
-    return TwoPixels(
-        __builtin_shufflevector(four, FourPixels{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
-}
+// Along a level row, every pixel reads the same two rows of texels with the same weight between them: each texel is
+// blended down once, four at a time, and read from there beside the next, so that the pixels, four at a time, are
+// only blended across. They come out as from the loop above.
+PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
+                                 Weights tint_of_one) {
+    const std::int64_t end = at.x + std::int64_t{count - 1} * step.x;
+    if (end != static_cast<int>(end)) return blend_run<false>(out, count, picture, at, step, tint_of_one);
+    const Bitmap& texture = picture.bitmap;
+    const int last_x = texture.width - 2;
+    const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
+    const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
+    const Pixel* const above = &texture.at(first, clamp(at.y >> 16, 0, texture.height - 2));
+    const Pixel* const below = above + texture.width;
+    const Channels down = weights_at(Places{} + at.y);
+    // Each texel from `first` on, blended down, to the right-hand one of the last cell; the last four may be short.
+    thread_local std::vector<Weights> columns;
+    const int texels = last - first + 2;
+    columns.resize(static_cast<std::size_t>(texels + 3));
+    // The row of pixels below most likely reads the next rows of texels, a row or two on: they are fetched ahead, as
+    // the processor would only find them when it gets there.
+    const int below_row = static_cast<int>((below - texture.pixels.data()) / texture.width);
+    const int rows_ahead = std::min(2, texture.height - 2 - below_row);
+    for (int x = 0; x < texels; x += 16) {
+        for (int row = 1; row <= rows_ahead; ++row) __builtin_prefetch(below + row * texture.width + x);
+    }
+    int x = 0;
+    for (; x + 4 <= texels; x += 4) {
+        const Channels blended = between(widen(load_four(above + x)), widen(load_four(below + x)), down);
+        std::memcpy(&columns[x], &blended, sizeof(blended));
+    }
+    if (x < texels) {
+        const int here = texels - x;
+        const Channels blended = between(widen(load_four(above + x, here)), widen(load_four(below + x, here)), down);
+        std::memcpy(&columns[x], &blended, sizeof(blended));
+    }
 
-// The low byte of each channel.
-FourPixels narrow(TwoPixels lower, TwoPixels upper) {
-#ifdef __SSE2__
-    return FourPixels(_mm_packus_epi16(__m128i(lower & 255), __m128i(upper & 255)));
-#else
-    return __builtin_shufflevector(FourPixels(lower), FourPixels(upper), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24,
-                                   26, 28, 30);
-#endif
+    const Channels tint = spread_tint(tint_of_one);
+    const Places first_four{0, 1, 2, 3};
+    const Quarters four_steps = Quarters{} + 4 * static_cast<unsigned>(step.x);
+    Places points_here = points(at.x, step.x, first_four);
+    for (; count >= 4; count -= 4, out += 4, points_here = Places(Quarters(points_here) + four_steps))
+        blend_across_four(out, 4, columns.data(), first, last_x, points_here, tint);
+    if (count == 0) return;
+    // The last pixel stands in for those past the end.
+    const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
+    blend_across_four(out, count, columns.data(), first, last_x, points(points_here[0], step.x, repeated), tint);
 }
 
 // Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
-// as far between the same texels as the first: the weights hold, and four pixels are blended at once, as by the loop
-// above. Leaves the rest of the run, near the edge of the texture, to that loop.
+// as far between the same texels as the first: the weights hold, and the texels of four pixels come in one or two
+// loads a row. Leaves the rest of the run, near the edge of the texture, to the loop above.
 template <int kTexels>
-int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, TwoPixels tint_of_one) {
-    const TwoPixels tint = __builtin_shufflevector(tint_of_one, tint_of_one, 0, 1, 2, 3, 0, 1, 2, 3);
+PIER_KERNEL int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint_of_one) {
+    const Channels tint = spread_tint(tint_of_one);
     const int x = at.x >> 16, y = at.y >> 16;
     if (x < 0 || y < 0 || y > texture.height - 2) return 0;
     const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
     const Pixel* above = &texture.at(x, y);
     const Pixel* below = above + texture.width;
-    const auto weight = [](int fixed) { return static_cast<std::uint16_t>(fixed >> 8 & 255); };
-    const TwoPixels down = TwoPixels{} + weight(at.y), across = TwoPixels{} + weight(at.x);
-    constexpr FourPixels kAlphas{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    // Each pixel's texels: upper left and right, lower left and right.
-    const auto texels = [](const Pixel* row) {
-        if constexpr (kTexels == 1) return std::pair(load_four(row), load_four(row + 1));
-        const Quarters first = Quarters(load_four(row)), second = Quarters(load_four(row + 4));
-        return std::pair(FourPixels(__builtin_shufflevector(first, second, 0, 2, 4, 6)),
-                         FourPixels(__builtin_shufflevector(first, second, 1, 3, 5, 7)));
-    };
-    const auto blend_two = [&](TwoPixels upper_left, TwoPixels upper_right, TwoPixels lower_left, TwoPixels lower_right,
-                               TwoPixels under) {
-        const TwoPixels left = between(upper_left, lower_left, down), right = between(upper_right, lower_right, down);
-        const TwoPixels color = between(left, right, across) * tint >> 8;
-        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
-        return color + (under * (256 - alpha) >> 8);
-    };
+    const Channels down = weights_at(Places{} + at.y), across = weights_at(Places{} + at.x);
     for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) {
-        const auto [upper_left, upper_right] = texels(above);
-        const auto [lower_left, lower_right] = texels(below);
-        const FourPixels any = (upper_left | upper_right | lower_left | lower_right) & kAlphas;
-        if (Halves(any)[0] == 0 && Halves(any)[1] == 0) continue;
-        const FourPixels under = load_four(out);
-        const FourPixels blended = narrow(blend_two(lower_two(upper_left), lower_two(upper_right),
-                                                    lower_two(lower_left), lower_two(lower_right), lower_two(under)),
-                                          blend_two(upper_two(upper_left), upper_two(upper_right),
-                                                    upper_two(lower_left), upper_two(lower_right), upper_two(under)));
-        std::memcpy(out, &blended, sizeof(blended));
+        // Each pixel's texels: upper left and right, lower left and right.
+        FourPixels upper_left, upper_right, lower_left, lower_right;
+        if constexpr (kTexels == 1) {
+            upper_left = load_four(above), upper_right = load_four(above + 1);
+            lower_left = load_four(below), lower_right = load_four(below + 1);
+        } else {
+            std::tie(upper_left, upper_right) = split_pairs(Halves(load_four(above)), Halves(load_four(above + 4)));
+            std::tie(lower_left, lower_right) = split_pairs(Halves(load_four(below)), Halves(load_four(below + 4)));
+        }
+        if (all_clear(upper_left | upper_right | lower_left | lower_right)) continue;
+        store_four(blend_four(upper_left, upper_right, lower_left, lower_right, down, across, tint, load_four(out)),
+                   out, 4);
     }
     return 4 * four_times;
 }
 
-TwoPixels weights(int first, int second) {
-    const auto one = static_cast<std::uint16_t>(first), other = static_cast<std::uint16_t>(second);
-    return TwoPixels{one, one, one, one, other, other, other, other};
-}
+// The two builds of the kernels, as `draw_quad` calls them.
+struct Kernels {
+    int (*steady_by_one)(Pixel*, int, const Bitmap&, FixedPoint, Weights);
+    int (*steady_by_two)(Pixel*, int, const Bitmap&, FixedPoint, Weights);
+    void (*level)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
+    void (*turned)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
+};
 
-// Along a level row, every pixel reads the same two rows of texels with the same weight between them: each column is
-// blended down once, and the pixels, two at a time, are only blended across. They come out as from the loop above.
-void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, int step, TwoPixels tint_of_one) {
-    const Bitmap& texture = picture.bitmap;
-    const int width = texture.width, last_x = width - 2;
-    const std::int64_t end = at.x + std::int64_t{count - 1} * step;
-    if (end != static_cast<int>(end)) return blend_run(out, count, picture, at, {step, 0}, tint_of_one);
-    const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
-    const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
-    const Pixel* const above = &texture.at(0, clamp(at.y >> 16, 0, texture.height - 2));
-    const auto down = static_cast<std::uint16_t>(at.y >> 8 & 255);
-    // Each column blended down, beside the next one.
-    thread_local std::vector<TwoPixels> columns;
-    columns.resize(static_cast<std::size_t>(last - first + 1));
-    for (int x = first; x <= last; ++x)
-        columns[x - first] = between(load<2>(above + x), load<2>(above + width + x), down);
+constexpr Kernels kNarrowKernels{blend_steady_run<1>, blend_steady_run<2>, blend_level_run, blend_run<true>};
 
-    const TwoPixels tint = __builtin_shufflevector(tint_of_one, tint_of_one, 0, 1, 2, 3, 0, 1, 2, 3);
-    for (int x = at.x; count > 0; count -= 2, out += 2) {
-        // A last pixel on its own goes twice, and is stored once.
-        const int next = count > 1 ? x + step : x;
-        const TwoPixels one = columns[clamp(x >> 16, 0, last_x) - first];
-        const TwoPixels other = columns[clamp(next >> 16, 0, last_x) - first];
-        const TwoPixels left = __builtin_shufflevector(one, other, 0, 1, 2, 3, 8, 9, 10, 11);
-        const TwoPixels right = __builtin_shufflevector(one, other, 4, 5, 6, 7, 12, 13, 14, 15);
-        const TwoPixels color = between(left, right, weights(x >> 8 & 255, next >> 8 & 255)) * tint >> 8;
-        x = next + step;
-        if ((color[3] | color[7]) == 0) continue;  // and so clear all through
-        const TwoPixels alpha = __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7);
-        const TwoPixels under = count > 1 ? load<2>(out) : load<1>(out);
-        const FourPixels blended = narrow(color + (under * (256 - alpha) >> 8), TwoPixels{});
-        std::memcpy(out, &blended, (count > 1 ? 2 : 1) * sizeof(Pixel));
-    }
+#ifdef __x86_64__
+#define PIER_WIDE [[gnu::target("avx2")]]
+PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint) {
+    return blend_steady_run<1>(out, count, texture, at, tint);
 }
+PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint) {
+    return blend_steady_run<2>(out, count, texture, at, tint);
+}
+PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
+                          Weights tint) {
+    blend_level_run(out, count, picture, at, step, tint);
+}
+PIER_WIDE void wide_turned(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
+                           Weights tint) {
+    blend_run<true>(out, count, picture, at, step, tint);
+}
+constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_level, wide_turned};
+#else
+constexpr Kernels kWideKernels = kNarrowKernels;
+#endif
 
 // Narrows [first, end) to the steps after which a value that goes from `start` by `step` lies between 0 and 1.
 void keep_inside(float start, float step, float& first, float& end) {
@@ -236,13 +375,14 @@ void keep_inside(float start, float step, float& first, float& end) {
 
 // Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
 // area begins, so that a pixel comes out the same however the quad is cut up.
-void draw_quad(const Canvas& target, const Quad& quad, const SDL_Rect& bounds, const SDL_Rect& area) {
+void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
+               const SDL_Rect& area) {
     const CpuTexture& picture = *static_cast<const CpuTexture*>(quad.texture);
     const Bitmap& texture = picture.bitmap;
     const Vec2 size(texture.width - 2, texture.height - 2);
     const SDL_Color bytes = premultiplied(quad.tint);
     const auto weight = [](int byte) { return static_cast<std::uint16_t>(byte + 1); };
-    const TwoPixels tint{weight(bytes.b), weight(bytes.g), weight(bytes.r), weight(bytes.a)};
+    const Weights tint{weight(bytes.b), weight(bytes.g), weight(bytes.r), weight(bytes.a)};
 
     const Vec2 step = Affine{quad.place.x_axis, quad.place.y_axis}.inverse_of({1, 0});
     const FixedPoint texel_step(step * quad.part.size() * size);
@@ -264,18 +404,14 @@ void draw_quad(const Canvas& target, const Quad& quad, const SDL_Rect& bounds, c
         Pixel* out = &target.at(bounds.x + first, y);
         int left = count;
         if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
-            const int done = texel_step.x == kOneTexel ? blend_steady_run<1>(out, left, texture, texel, tint)
-                                                       : blend_steady_run<2>(out, left, texture, texel, tint);
+            const int done = texel_step.x == kOneTexel ? kernels.steady_by_one(out, left, texture, texel, tint)
+                                                       : kernels.steady_by_two(out, left, texture, texel, tint);
             out += done;
             left -= done;
             texel.x += done * texel_step.x;
         }
         if (left <= 0) continue;
-        if (texel_step.y == 0) {
-            blend_level_run(out, left, picture, texel, texel_step.x, tint);
-        } else {
-            blend_run(out, left, picture, texel, texel_step, tint);
-        }
+        (texel_step.y == 0 ? kernels.level : kernels.turned)(out, left, picture, texel, texel_step, tint);
     }
 }
 
@@ -295,11 +431,27 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     return texture;
 }
 
+bool CpuRasteriser::has_wide_vectors() {
+#ifdef __x86_64__
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+#else
+    return false;
+#endif
+}
+
+void CpuRasteriser::use_wide_vectors(bool wide) {
+    wide_vectors_ = wide && has_wide_vectors();
+    holds_last_frame_ = false;
+    back_changes_.forget();
+}
+
 void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
                                 const SDL_Rect& area) const {
+    const Kernels& kernels = wide_vectors_ ? kWideKernels : kNarrowKernels;
     for (const Piece& piece : pieces) {
         if (SDL_Rect part; SDL_IntersectRect(&piece.area, &area, &part)) {
-            draw_quad(canvas, quads[piece.quad], shown_[piece.quad].bounds, part);
+            draw_quad(kernels, canvas, quads[piece.quad], shown_[piece.quad].bounds, part);
         }
     }
 }

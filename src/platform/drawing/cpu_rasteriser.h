@@ -36,6 +36,11 @@ public:
     // Where the last frame drawn differs from the one before it.
     std::span<const SDL_Rect> changed() const { return changes_.changed(); }
 
+    // The blend loops are built for 128-bit vectors, which every x86-64 has, and for 256-bit ones, taken from the start
+    // on a processor that has them. Both draw the same pixels; after a change of builds, the next frame is drawn whole.
+    static bool has_wide_vectors();
+    void use_wide_vectors(bool wide);
+
     struct Shown {
         SDL_Rect bounds;  // of the whole quad
         SDL_Rect area;    // the pixels of the target that it may touch
@@ -51,6 +56,7 @@ private:
     void draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
                      const SDL_Rect& area) const;
 
+    bool wide_vectors_ = has_wide_vectors();
     Canvas target_;
     bool holds_last_frame_ = false;
     std::vector<Shown> shown_;  // of each quad of a frame
