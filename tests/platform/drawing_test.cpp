@@ -238,6 +238,115 @@ TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
     expect_as_afresh(frame(), "another middle");
 }
 
+TEST_F(Drawing, AQuadTurnedByAHairDrawsNoRowOfStrayTexels) {
+    std::mt19937 chance(5);
+    Bitmap noise(64, 64);
+    for (auto& texel : noise.pixels) {
+        texel = {std::uint8_t(chance()), std::uint8_t(chance()), std::uint8_t(chance()), 255};
+    }
+    const auto texture = texture_of(std::move(noise));
+    // Its top edge lies a hair below the centres of the row of pixels above it.
+    const auto drawn = [&](float hair) {
+        Quad quad = upright(*texture, {10.25f, 10.502f}, {100, 100});
+        quad.place.x_axis.y = hair;
+        return draw({quad});
+    };
+    const Bitmap level = drawn(0);
+    for (const float hair : {-1e-9f, -1e-11f, -1e-12f, -1.2e-14f, 1e-12f}) {
+        const Bitmap turned = drawn(hair);
+        for (int x = 0; x < kTarget.w; ++x) {
+            const Bitmap::Pixel a = level.at(x, 10), b = turned.at(x, 10);
+            const bool is_left_alone = b.r == 0 && b.g == 0 && b.b == 0;
+            const bool is_as_level = std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+            ASSERT_TRUE(is_left_alone || is_as_level) << hair << " at " << x;
+        }
+    }
+}
+
+// Quads come, go, move, change places, fade, lose their textures to new ones at the same address; the background and
+// the window's size change. Drawn over the last frame's picture, each frame must come out as it does afresh.
+TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
+    std::mt19937 chance(7);
+    const auto any = [&](float low, float high) { return std::uniform_real_distribution(low, high)(chance); };
+    const auto texture = [&] {
+        Bitmap noise(8 + static_cast<int>(chance() % 40), 8 + static_cast<int>(chance() % 40));
+        for (auto& texel : noise.pixels) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+            const int kind = static_cast<int>(chance() % 3);
+            texel = {byte(), byte(), byte(), kind == 0 ? std::uint8_t(0) : kind == 1 ? std::uint8_t(255) : byte()};
+        }
+        noise.premultiply();
+        return texture_of(std::move(noise));
+    };
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (int i = 0; i < 6; ++i) textures.push_back(texture());
+    const auto any_quad = [&] {
+        const Vec2 size{(chance() % 10 == 0 ? any(300, 3000) : any(8, 120)) * (chance() % 5 == 0 ? -1.0f : 1.0f),
+                        any(8, 120)};
+        const Vec2 corner{std::floor(any(-300, 400)) + (chance() % 2 ? 0.5f : 0.0f), any(-40, 170)};
+        Quad quad = upright(*textures[chance() % textures.size()], corner, size);
+        if (chance() % 5 == 0) quad.place.x_axis.y = any(-40, 40);
+        if (chance() % 7 == 0) quad.place.y_axis.x = any(-40, 40);
+        if (chance() % 3 == 0) quad.tint = {any(0, 1), any(0, 1), 1, any(0.2f, 1)};
+        if (chance() % 6 == 0) {
+            quad.clip = {static_cast<int>(any(0, 150)), static_cast<int>(any(0, 100)),
+                         1 + static_cast<int>(any(0, 120)), 1 + static_cast<int>(any(0, 90))};
+        }
+        return quad;
+    };
+    std::vector<Quad> quads;
+    for (int i = 0; i < 30; ++i) quads.push_back(any_quad());
+    SDL_Point size{200, 150};
+    auto window = std::make_unique<Bitmap>(size.x, size.y);
+    Bitmap::Pixel background = kNight;
+    for (int frame = 0; frame < 1500; ++frame) {
+        for (int change = static_cast<int>(chance() % 4); change > 0; --change) {
+            const int what = static_cast<int>(chance() % 10);
+            const std::size_t at = quads.empty() ? 0 : chance() % quads.size();
+            const auto moved = [&] {
+                const Quad quad = quads[at];
+                quads.erase(quads.begin() + static_cast<std::ptrdiff_t>(at));
+                return quad;
+            };
+            if (quads.empty() || what == 0) {
+                quads.insert(quads.begin() + static_cast<std::ptrdiff_t>(at), any_quad());
+            } else if (what == 1) {
+                moved();
+            } else if (what == 2) {
+                quads[at].place.origin += Vec2(any(-3, 3), any(-3, 3));
+            } else if (what == 3) {
+                std::swap(quads[at], quads[chance() % quads.size()]);
+            } else if (what == 4) {
+                quads.push_back(moved());
+            } else if (what == 5) {
+                quads.insert(quads.begin(), moved());
+            } else if (what == 6) {
+                quads[at].tint.a = any(0, 1);
+            } else if (what == 7 && chance() % 10 == 0) {
+                auto& replaced = textures[chance() % textures.size()];
+                const Texture* old = replaced.get();
+                replaced.reset();
+                replaced = texture();
+                for (Quad& quad : quads) {
+                    if (quad.texture == old) quad.texture = replaced.get();
+                }
+            } else if (what == 8 && chance() % 20 == 0) {
+                background = {static_cast<std::uint8_t>(chance()), 20, 30, 255};
+            } else if (what == 9 && chance() % 30 == 0) {
+                size = {100 + static_cast<int>(chance() % 200), 80 + static_cast<int>(chance() % 150)};
+                window = std::make_unique<Bitmap>(size.x, size.y);
+            }
+        }
+        rasteriser.draw_into(Canvas(*window), true);
+        rasteriser.draw(background, quads);
+        CpuRasteriser other;
+        Bitmap afresh(size.x, size.y);
+        other.draw_into(Canvas(afresh), false);
+        other.draw(background, quads);
+        ASSERT_EQ(std::memcmp(window->pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << "frame " << frame;
+    }
+}
+
 TEST(ShelfPacker, PlacesNeverOverlapAndComeFreeAgain) {
     ShelfPacker packer(128);
     std::vector<SDL_Rect> places;

@@ -392,6 +392,8 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         if (!quad.is_upright()) {
             for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
         }
+        // A row that misses a quad turned by a hair enters it far away, past the range of an int.
+        if (!(enters < end)) continue;
         const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
         const int count = std::min(static_cast<int>(end), area.x + area.w - bounds.x) - first;
         if (count <= 0) continue;
