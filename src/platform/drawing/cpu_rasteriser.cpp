@@ -448,13 +448,54 @@ void CpuRasteriser::use_wide_vectors(bool wide) {
     back_changes_.forget();
 }
 
-void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
-                                const SDL_Rect& area) const {
-    const Kernels& kernels = wide_vectors_ ? kWideKernels : kNarrowKernels;
+// A band is as tall as a row of the tiles whose changes are drawn again.
+constexpr int kBand = TileMask::kTile;
+
+void CpuRasteriser::find_bands(std::span<const Piece> pieces, Bands& bands) const {
+    const int count = (target_.height + kBand - 1) / kBand;
+    // Each band's count, held one band on, and then, added up, where it begins.
+    bands.starts.assign(static_cast<std::size_t>(count) + 1, 0);
     for (const Piece& piece : pieces) {
-        if (SDL_Rect part; SDL_IntersectRect(&piece.area, &area, &part)) {
-            draw_quad(kernels, canvas, quads[piece.quad], shown_[piece.quad].bounds, part);
+        for (int band = piece.area.y / kBand; band <= (piece.area.y + piece.area.h - 1) / kBand; ++band) {
+            ++bands.starts[band + 1];
         }
+    }
+    for (int band = 0; band < count; ++band) bands.starts[band + 1] += bands.starts[band];
+    bands.pieces.resize(bands.starts.back());
+    std::vector<std::uint32_t> next(bands.starts.begin(), bands.starts.end() - 1);
+    for (std::uint32_t at = 0; at < pieces.size(); ++at) {
+        const SDL_Rect& area = pieces[at].area;
+        for (int band = area.y / kBand; band <= (area.y + area.h - 1) / kBand; ++band) bands.pieces[next[band]++] = at;
+    }
+}
+
+void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
+                                const Bands& bands, const SDL_Rect& area) {
+    if (area.w <= 0 || area.h <= 0) return;
+    const auto in_band = [&](int band) {
+        return std::span(bands.pieces).subspan(bands.starts[band], bands.starts[band + 1] - bands.starts[band]);
+    };
+    const int first_band = area.y / kBand, last_band = (area.y + area.h - 1) / kBand;
+    std::span<const std::uint32_t> meeting = in_band(first_band);
+    if (last_band > first_band) {
+        // Those that reach into the first band, and those that begin in one further down, each once.
+        meeting_.assign(meeting.begin(), meeting.end());
+        for (int band = first_band + 1; band <= last_band; ++band) {
+            for (const std::uint32_t at : in_band(band)) {
+                if (pieces[at].area.y / kBand == band) meeting_.push_back(at);
+            }
+        }
+        std::ranges::sort(meeting_);
+        meeting = meeting_;
+    }
+    const Kernels& kernels = wide_vectors_ ? kWideKernels : kNarrowKernels;
+    for (const std::uint32_t at : meeting) {
+        const SDL_Rect& piece = pieces[at].area;
+        const int left = std::max(piece.x, area.x), right = std::min(piece.x + piece.w, area.x + area.w);
+        const int top = std::max(piece.y, area.y), bottom = std::min(piece.y + piece.h, area.y + area.h);
+        if (left >= right || top >= bottom) continue;
+        const std::size_t quad = pieces[at].quad;
+        draw_quad(kernels, canvas, quads[quad], shown_[quad].bounds, {left, top, right - left, bottom - top});
     }
 }
 
@@ -481,15 +522,17 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     for (const Piece& piece : back_) back_changes_.add(quads[piece.quad], piece.area);
     const std::span<const SDL_Rect> back_changed = back_changes_.finish();
     const Canvas back(back_picture_);
+    find_bands(back_, back_bands_);
+    find_bands(front_, front_bands_);
     for (const SDL_Rect& area : back_changed) {
         for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
-        draw_pieces(back, quads, back_, area);
+        draw_pieces(back, quads, back_, back_bands_, area);
     }
 
     // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
     for (const SDL_Rect& area : changed) {
         for (int y = area.y; y < area.y + area.h; ++y) std::copy_n(&back.at(area.x, y), area.w, &target_.at(area.x, y));
-        draw_pieces(target_, quads, front_, area);
+        draw_pieces(target_, quads, front_, front_bands_, area);
     }
     holds_last_frame_ = target_.pixels != nullptr;
 }

@@ -52,9 +52,16 @@ public:
     };
 
 private:
+    // Pieces, in the order in which they are drawn, found by the bands of rows of the target that they reach into.
+    struct Bands {
+        std::vector<std::uint32_t> starts;  // where each band's pieces begin in `pieces`, and one past the last band
+        std::vector<std::uint32_t> pieces;  // each band's in drawing order
+    };
+
     void sort_out(std::span<const Quad> quads);
+    void find_bands(std::span<const Piece> pieces, Bands& bands) const;
     void draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
-                     const SDL_Rect& area) const;
+                     const Bands& bands, const SDL_Rect& area);
 
     bool wide_vectors_ = has_wide_vectors();
     Canvas target_;
@@ -65,6 +72,8 @@ private:
     // the same if they are drawn first, before all the others. Their picture is kept, and drawn again only where it
     // changed; the others are drawn over a copy of it.
     std::vector<Piece> back_, front_;
+    Bands back_bands_, front_bands_;
+    std::vector<std::uint32_t> meeting_;  // the pieces that may meet one rectangle
     ChangeTracker back_changes_;
     Bitmap back_picture_;
 };
