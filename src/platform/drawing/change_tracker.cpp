@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
+
+#include <glm/common.hpp>
 
 namespace pier {
 namespace {
@@ -170,15 +173,26 @@ void ChangeTracker::mark(const Seen& seen, TileMask& changes) const {
     const Affine to_pixels{{place[0], place[1]}, {place[2], place[3]}, {place[4], place[5]}};
     const Vec2 origin = to_pixels.inverse_of({0, 0});
     const Affine to_square{to_pixels.inverse_of({1, 0}) - origin, to_pixels.inverse_of({0, 1}) - origin, origin};
+    // Each tile's bounds in the square, as `bounds_of` finds them, with what a row or a column shares found once.
+    const auto along = [](int low, int high, Vec2 axis) {
+        const float centre = static_cast<float>(low + high) / 2.0f, half = static_cast<float>(high - low) / 2.0f;
+        return std::pair{axis * centre, glm::abs(axis * half)};
+    };
     for (int row = area.y / kTile; row <= (area.y + area.h - 1) / kTile; ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
-        for (int column = area.x / kTile; column <= (area.x + area.w - 1) / kTile; ++column) {
+        const auto [down, down_reach] = along(top, bottom, to_square.y_axis);
+        int run = -1;  // the first column of the run of tiles being marked
+        const int last_column = (area.x + area.w - 1) / kTile;
+        for (int column = area.x / kTile; column <= last_column; ++column) {
             const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
-            const Rect square = to_square.bounds_of({Vec2(left, top), Vec2(right, bottom)});
-            if (square.max.x >= 0 && square.max.y >= 0 && square.min.x <= 1 && square.min.y <= 1) {
-                changes.mark_row(row, column, column);
-            }
+            const auto [across, across_reach] = along(left, right, to_square.x_axis);
+            const Vec2 centre = to_square.origin + across + down, reach = across_reach + down_reach;
+            const Vec2 low = centre - reach, high = centre + reach;
+            const bool meets = high.x >= 0 && high.y >= 0 && low.x <= 1 && low.y <= 1;
+            if (meets && run < 0) run = column;
+            if (!meets && run >= 0) changes.mark_row(row, std::exchange(run, -1), column - 1);
         }
+        if (run >= 0) changes.mark_row(row, run, last_column);
     }
 }
 

@@ -386,8 +386,19 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
 
     const Vec2 step = Affine{quad.place.x_axis, quad.place.y_axis}.inverse_of({1, 0});
     const FixedPoint texel_step(step * quad.part.size() * size);
+    // Where the centre of a row's first pixel lies in the unit square, as `inverse_of` finds it, with what all the
+    // rows share found once.
+    const Affine& place = quad.place;
+    const float determinant = place.x_axis.x * place.y_axis.y - place.y_axis.x * place.x_axis.y;
+    const float across = static_cast<float>(bounds.x) + 0.5f - place.origin.x;
+    const Vec2 across_share{across * place.y_axis.y, across * place.x_axis.y};
+    const auto row_start = [&](int y) {
+        if (determinant == 0) return Vec2{};
+        const float down = static_cast<float>(y) + 0.5f - place.origin.y;
+        return Vec2{across_share.x - down * place.y_axis.x, down * place.x_axis.x - across_share.y} / determinant;
+    };
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const Vec2 start = quad.place.inverse_of(Vec2(bounds.x, y) + 0.5f);
+        const Vec2 start = row_start(y);
         float enters = 0, end = static_cast<float>(bounds.w);
         if (!quad.is_upright()) {
             for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
