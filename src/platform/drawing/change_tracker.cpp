@@ -85,6 +85,7 @@ void ChangeTracker::begin(SDL_Point target_size, Bitmap::Pixel background) {
     background_ = background;
     now_.clear();
     now_hashes_.clear();
+    now_runs_.clear();
 }
 
 void ChangeTracker::add(const Quad& quad, const SDL_Rect& area) {
@@ -137,7 +138,7 @@ std::span<const SDL_Rect> ChangeTracker::finish() {
         for (std::size_t at = 0; at < now_.size(); ++at) {
             const std::size_t found = match(at, next);
             if (found == kNone) {
-                mark(now_[at], changes);
+                mark(now_[at], now_runs_, changes);
                 continue;
             }
             is_matched[found] = true;
@@ -145,13 +146,14 @@ std::span<const SDL_Rect> ChangeTracker::finish() {
             next = found + 1;
         }
         for (std::size_t at = 0; at < last_.size(); ++at) {
-            if (!is_matched[at]) mark(last_[at], changes);
+            if (!is_matched[at]) mark(last_[at], last_runs_, changes);
         }
         changed_ = changes.rectangles();
     }
     is_all_new_ = false;
     std::swap(last_, now_);
     std::swap(last_hashes_, now_hashes_);
+    std::swap(last_runs_, now_runs_);
     std::size_t slots = 16;
     while (slots < 2 * last_.size()) slots *= 2;
     last_by_hash_.assign(slots, 0);
@@ -163,12 +165,27 @@ std::span<const SDL_Rect> ChangeTracker::finish() {
     return changed_;
 }
 
-// A turned quad, such as a fishing line, may cross its bounds from corner to corner: the tiles outside it are left out.
-void ChangeTracker::mark(const Seen& seen, TileMask& changes) const {
+// Marks the tiles that a quad touches. Those that a turned one crosses are found once, where it is new, and kept for
+// the next frame, in which it may be gone. `runs` are those of the quad's own frame.
+void ChangeTracker::mark(Seen& seen, std::vector<Run>& runs, TileMask& changes) {
     const SDL_Rect& area = seen.area;
     if (area.w <= 0 || area.h <= 0) return;
     const float* place = seen.drawn.place;
     if (place[1] == 0 && place[2] == 0) return changes.mark(area);
+    if (seen.runs_from == seen.runs_to) {
+        seen.runs_from = static_cast<std::uint32_t>(runs.size());
+        find_runs(seen, runs);
+        seen.runs_to = static_cast<std::uint32_t>(runs.size());
+    }
+    for (std::uint32_t at = seen.runs_from; at < seen.runs_to; ++at) {
+        changes.mark_row(runs[at].row, runs[at].first, runs[at].last);
+    }
+}
+
+// A turned quad, such as a fishing line, may cross its bounds from corner to corner: the tiles outside it are left out.
+void ChangeTracker::find_runs(const Seen& seen, std::vector<Run>& runs) const {
+    const SDL_Rect& area = seen.area;
+    const float* place = seen.drawn.place;
     // From pixels to the unit square, over which the picture is stretched.
     const Affine to_pixels{{place[0], place[1]}, {place[2], place[3]}, {place[4], place[5]}};
     const Vec2 origin = to_pixels.inverse_of({0, 0});
@@ -190,9 +207,9 @@ void ChangeTracker::mark(const Seen& seen, TileMask& changes) const {
             const Vec2 low = centre - reach, high = centre + reach;
             const bool meets = high.x >= 0 && high.y >= 0 && low.x <= 1 && low.y <= 1;
             if (meets && run < 0) run = column;
-            if (!meets && run >= 0) changes.mark_row(row, std::exchange(run, -1), column - 1);
+            if (!meets && run >= 0) runs.push_back({row, std::exchange(run, -1), column - 1});
         }
-        if (run >= 0) changes.mark_row(row, run, last_column);
+        if (run >= 0) runs.push_back({row, run, last_column});
     }
 }
 

@@ -58,18 +58,26 @@ private:
         bool operator==(const Drawn& other) const;
         std::uint64_t hash() const;
     };
+    // A run of tiles along a row, from the first column to the last.
+    struct Run {
+        int row, first, last;
+    };
     struct Seen {
         Drawn drawn;
         SDL_Rect area;
+        // The runs of tiles that a turned quad crosses, where it was new and they were found.
+        std::uint32_t runs_from = 0, runs_to = 0;
     };
 
     std::size_t match(std::size_t at, std::size_t after) const;
-    void mark(const Seen& seen, TileMask& changes) const;
+    void mark(Seen& seen, std::vector<Run>& runs, TileMask& changes);
+    void find_runs(const Seen& seen, std::vector<Run>& runs) const;
 
     SDL_Point size_{};
     Bitmap::Pixel background_{};
     bool is_all_new_ = true;
     std::vector<Seen> last_, now_;
+    std::vector<Run> last_runs_, now_runs_;  // of the turned quads of either frame
     std::vector<std::uint64_t> last_hashes_, now_hashes_;
     // The last frame's quads by their hash, with room to spare: the place for a hash is its low bits, or the next
     // free one after it. Each holds the quad's place in the last frame, and 0 when free.
