@@ -428,6 +428,13 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
     }
 }
 
+// The pixels that two areas share: none where either is empty.
+SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
+    const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
+    return left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
 }  // namespace
 
 void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
@@ -501,12 +508,10 @@ void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quad
     }
     const Kernels& kernels = wide_vectors_ ? kWideKernels : kNarrowKernels;
     for (const std::uint32_t at : meeting) {
-        const SDL_Rect& piece = pieces[at].area;
-        const int left = std::max(piece.x, area.x), right = std::min(piece.x + piece.w, area.x + area.w);
-        const int top = std::max(piece.y, area.y), bottom = std::min(piece.y + piece.h, area.y + area.h);
-        if (left >= right || top >= bottom) continue;
+        const SDL_Rect part = overlap(pieces[at].area, area);
+        if (part.w == 0) continue;
         const std::size_t quad = pieces[at].quad;
-        draw_quad(kernels, canvas, quads[quad], shown_[quad].bounds, {left, top, right - left, bottom - top});
+        draw_quad(kernels, canvas, quads[quad], shown_[quad].bounds, part);
     }
 }
 
@@ -517,8 +522,7 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     if (!holds_last_frame_) changes_.forget();
     for (const Quad& quad : quads) {
         const SDL_Rect bounds = quad.bounds();
-        SDL_Rect area;
-        if (!SDL_IntersectRect(&bounds, &quad.clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) area = {};
+        const SDL_Rect area = overlap(overlap(bounds, quad.clip), whole);
         shown_.push_back({bounds, area});
         changes_.add(quad, area);
     }
