@@ -1,6 +1,7 @@
 #include "platform/drawing/cpu_rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace pier {
@@ -46,9 +47,22 @@ SeenCells::SeenCells(const Bitmap& bitmap) : words_a_row_(static_cast<std::size_
     }
 }
 
+// Whether each row of a picture is of one colour all across, as in a strip of sky to be stretched wide.
+std::vector<bool> rows_alike_across(const Bitmap& bitmap) {
+    std::vector<bool> alike(static_cast<std::size_t>(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Pixel* const row = &bitmap.at(0, y);
+        alike[y] = std::all_of(row, row + bitmap.width, [first = row[0]](Pixel texel) {
+            return texel.b == first.b && texel.g == first.g && texel.r == first.r && texel.a == first.a;
+        });
+    }
+    return alike;
+}
+
 struct CpuTexture final : Texture {
     Bitmap bitmap;
     SeenCells seen;
+    std::vector<bool> rows_alike;
 };
 
 // The blend loops below work on four pixels at a time: as bytes, 16 of them, and widened to 16-bit channels, with room
@@ -104,6 +118,13 @@ PIER_KERNEL bool all_clear(FourPixels four) {
     return (alphas[0] | alphas[1]) == 0;
 }
 
+// Four pixels of a colour, tinted, over the pixels under them.
+PIER_KERNEL FourPixels over(Channels color, FourPixels under) {
+    const Channels alpha =
+        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    return narrow(color + (widen(under) * (256 - alpha) >> 8));
+}
+
 // Four pixels from each one's four texels, upper left and right, lower left and right, a weight of 256 standing for
 // all of the right or lower one; tinted, and blended over the pixels under them. The weights and the tint hold for
 // each pixel's four channels. This is the one blend that all the loops share.
@@ -112,10 +133,7 @@ PIER_KERNEL FourPixels blend_four(FourPixels upper_left, FourPixels upper_right,
                                   FourPixels under) {
     const Channels left = between(widen(upper_left), widen(lower_left), down);
     const Channels right = between(widen(upper_right), widen(lower_right), down);
-    const Channels color = between(left, right, across) * tint >> 8;
-    const Channels alpha =
-        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    return narrow(color + (widen(under) * (256 - alpha) >> 8));
+    return over(between(left, right, across) * tint >> 8, under);
 }
 
 // The left and right texels of four pairs, each pair two texels side by side.
@@ -246,13 +264,42 @@ PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns
         __builtin_shufflevector(first_two, last_two, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
     const Channels right =
         __builtin_shufflevector(first_two, last_two, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31);
-    const Channels color = between(left, right, weights_at(x)) * tint >> 8;
-    const Channels alpha =
-        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
     // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
     // branch, whose way is hard to guess along a row.
-    store_four(narrow(color + (widen(load_four(out, count)) * (256 - alpha) >> 8)), out, count);
+    store_four(over(between(left, right, weights_at(x)) * tint >> 8, load_four(out, count)), out, count);
 }
+
+// Whether the first `count` texels of a row, blended down, are all alike.
+PIER_KERNEL bool all_alike(const Weights* columns, int count) {
+    std::uint64_t first;
+    std::memcpy(&first, &columns[0], sizeof(first));
+    for (int i = 1; i < count; ++i) {
+        std::uint64_t next;
+        std::memcpy(&next, &columns[i], sizeof(next));
+        if (next != first) return false;
+    }
+    return true;
+}
+
+// A run of pixels that all blend the same colour, already tinted, from texels alike: each of them comes out as from
+// the loop below, as a colour blended between two alike is that colour. Clear, it leaves them as they were; opaque,
+// it only fills them.
+PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
+    const Channels color = spread_tint(color_of_one);
+    const FourPixels four = narrow(color);
+    if (color_of_one[3] == 255) {
+        for (; count >= 4; count -= 4, out += 4) store_four(four, out, 4);
+        if (count > 0) store_four(four, out, count);
+        return;
+    }
+    const std::uint64_t channels = std::bit_cast<std::uint64_t>(color_of_one);
+    if (channels == 0) return;
+    for (; count >= 4; count -= 4, out += 4) store_four(over(color, load_four(out)), out, 4);
+    if (count > 0) store_four(over(color, load_four(out, count)), out, count);
+}
+
+// Shorter rows are not worth the look.
+constexpr int kShortestOfOneColour = 8;
 
 // Along a level row, every pixel reads the same two rows of texels with the same weight between them: each texel is
 // blended down once, four at a time, and read from there beside the next, so that the pixels, four at a time, are
@@ -265,9 +312,15 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     const int last_x = texture.width - 2;
     const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
     const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
-    const Pixel* const above = &texture.at(first, clamp(at.y >> 16, 0, texture.height - 2));
+    const int row_above = clamp(at.y >> 16, 0, texture.height - 2);
+    const Pixel* const above = &texture.at(first, row_above);
     const Pixel* const below = above + texture.width;
     const Channels down = weights_at(Places{} + at.y);
+    // A picture stretched from a strip that is alike across, as a sky's or the sea's, gives rows of one colour.
+    if (count >= kShortestOfOneColour && picture.rows_alike[row_above] && picture.rows_alike[row_above + 1]) {
+        const Channels column = between(widen(load_four(above, 1)), widen(load_four(below, 1)), down);
+        return blend_one_colour(out, count, __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
+    }
     // Each texel from `first` on, blended down, to the right-hand one of the last cell; the last four may be short.
     thread_local std::vector<Weights> columns;
     const int texels = last - first + 2;
@@ -289,6 +342,10 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
         const Channels blended = between(widen(load_four(above + x, here)), widen(load_four(below + x, here)), down);
         std::memcpy(&columns[x], &blended, sizeof(blended));
     }
+
+    // So does a part of a picture that is alike across, or clear.
+    if (count >= kShortestOfOneColour && all_alike(columns.data(), texels))
+        return blend_one_colour(out, count, columns[0] * tint_of_one >> 8);
 
     const Channels tint = spread_tint(tint_of_one);
     const Places first_four{0, 1, 2, 3};
@@ -430,6 +487,7 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
     texture->seen = SeenCells(texture->bitmap);
+    texture->rows_alike = rows_alike_across(texture->bitmap);
     return texture;
 }
 
