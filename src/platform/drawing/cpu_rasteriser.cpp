@@ -10,8 +10,8 @@ namespace {
 using Pixel = Bitmap::Pixel;
 
 // Which cells of a picture, each the four texels that a pixel blends from the upper left one, are not all clear, one
-// bit a cell. A turned quad reads its texels far apart: asking these few bits spares it reading the texels of a clear
-// pixel at all.
+// bit a cell, in the order of the texels. A turned quad reads its texels far apart: asking these few bits spares it
+// reading the texels of a clear pixel at all.
 class SeenCells {
 public:
     SeenCells() = default;
@@ -20,29 +20,26 @@ public:
     // Held apart from the cells themselves, so that a loop that writes pixels need not fetch them again each time.
     struct Lookup {
         const std::uint64_t* bits;
-        std::size_t words_a_row;
 
-        bool has(int x, int y) const {
-            return bits[static_cast<std::size_t>(y) * words_a_row + (x >> 6)] >> (x & 63) & 1;
-        }
+        // The lowest bit of the word that holds the cell of this texel.
+        std::uint64_t has(int texel) const { return bits[texel >> 6] >> (texel & 63); }
     };
-    Lookup lookup() const { return {bits_.data(), words_a_row_}; }
+    Lookup lookup() const { return {bits_.data()}; }
 
 private:
-    std::size_t words_a_row_ = 0;
     std::vector<std::uint64_t> bits_;
 };
 
-SeenCells::SeenCells(const Bitmap& bitmap) : words_a_row_(static_cast<std::size_t>(bitmap.width + 62) / 64) {
+SeenCells::SeenCells(const Bitmap& bitmap) {
     const int columns = bitmap.width - 1, rows = bitmap.height - 1;
     if (columns < 1 || rows < 1) return;
-    bits_.resize(words_a_row_ * rows);
+    bits_.resize((static_cast<std::size_t>(bitmap.width) * bitmap.height + 63) / 64);
     std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
         for (int x = 0; x < columns; ++x) {
-            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0)
-                bits_[y * words_a_row_ + (x >> 6)] |= 1ull << (x & 63);
+            const std::size_t texel = static_cast<std::size_t>(y) * bitmap.width + x;
+            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0) bits_[texel >> 6] |= 1ull << (texel & 63);
         }
     }
 }
@@ -185,16 +182,20 @@ struct Source {
     SeenCells::Lookup seen;
 };
 
-// Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`.
+// The texel on the upper left of each of four points of a texture, as a place in its texels.
+PIER_KERNEL Places cells_at(const Source& source, Places x, Places y) {
+    return texels_at(y, source.last_y) * source.width + texels_at(x, source.last_x);
+}
+
+// Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`, whose cells
+// start at the texels `cells`.
 template <bool kTurned>
-PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places x, Places y, Channels tint) {
-    const Places left = texels_at(x, source.last_x), top = texels_at(y, source.last_y);
+PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places cells, Places x, Places y,
+                               Channels tint) {
     if constexpr (kTurned) {
-        bool seen_any = false;
-        for (int i = 0; i < 4; ++i) seen_any |= source.seen.has(left[i], top[i]);
-        if (!seen_any) return;
+        const SeenCells::Lookup seen = source.seen;
+        if (((seen.has(cells[0]) | seen.has(cells[1]) | seen.has(cells[2]) | seen.has(cells[3])) & 1) == 0) return;
     }
-    const Places cells = top * source.width + left;
     const Pixel* const upper[]{source.texels + cells[0], source.texels + cells[1], source.texels + cells[2],
                                source.texels + cells[3]};
     const Pixel* const lower[]{upper[0] + source.width, upper[1] + source.width, upper[2] + source.width,
@@ -223,25 +224,29 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     const Quarters four_steps{Quarters{} + 4 * static_cast<unsigned>(step.x)},
         four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
     Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
+    // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those of
+    // the first and last pixel two steps on are fetched ahead. The cells of each four are found once, two steps
+    // before they are blended.
+    Places cells = cells_at(source, x, y);
+    Places next_cells = cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
     for (; count >= 4; count -= 4, out += 4) {
-        // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those
-        // of the first and last pixel two steps on are fetched ahead.
+        const Places later_cells =
+            cells_at(source, Places(Quarters(x) + 2 * four_steps), Places(Quarters(y) + 2 * four_steps_down));
         if constexpr (kTurned) {
-            const Places later_x = texels_at(Places(Quarters(x) + 2 * four_steps), source.last_x);
-            const Places later_y = texels_at(Places(Quarters(y) + 2 * four_steps_down), source.last_y);
-            const Places cells = later_y * source.width + later_x;
             for (int i = 0; i < 4; i += 3) {
-                __builtin_prefetch(source.texels + cells[i]);
-                __builtin_prefetch(source.texels + cells[i] + source.width);
+                __builtin_prefetch(source.texels + later_cells[i]);
+                __builtin_prefetch(source.texels + later_cells[i] + source.width);
             }
         }
-        blend_four_at<kTurned>(out, 4, source, x, y, tint);
+        blend_four_at<kTurned>(out, 4, source, cells, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
+        cells = next_cells, next_cells = later_cells;
     }
     if (count == 0) return;
     // The last pixel stands in for those past the end.
     const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
-    blend_four_at<kTurned>(out, count, source, points(x[0], step.x, repeated), points(y[0], step.y, repeated), tint);
+    const Places last_x = points(x[0], step.x, repeated), last_y = points(y[0], step.y, repeated);
+    blend_four_at<kTurned>(out, count, source, cells_at(source, last_x, last_y), last_x, last_y, tint);
 }
 
 // The first `count` of four pixels of a level row (all four, but at the end of a run), from the texels of their row
