@@ -141,7 +141,7 @@ TEST_F(Drawing, RowsOfOneColourBlendAsOnePixelAtATime) {
     // right half is noise but in every third row.
     std::mt19937 chance(4);
     const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
-    Bitmap strip(4, 40), half(16, 40);
+    Bitmap strip(40, 40), half(16, 40);
     for (int y = 0; y < half.height; ++y) {
         const std::uint8_t alpha = y % 4 == 0 ? 255 : y % 4 == 1 ? 0 : byte();
         const Bitmap::Pixel row{byte(), byte(), byte(), alpha};
@@ -158,7 +158,10 @@ TEST_F(Drawing, RowsOfOneColourBlendAsOnePixelAtATime) {
         for (Quad quad : {upright(*texture, {-10.5f, 3.25f}, {400, 200}),
                           upright(*texture, {20.25f, 10.75f}, {280, 220}, {0.9f, 0.5f, 1, 1}),
                           upright(*texture, {300.5f, -5}, {-290, 230}, {1, 1, 1, 0.6f}),
-                          upright(*texture, {5, 30.5f}, {100, 50}, {0.3f, 1, 0.7f, 0.8f})}) {
+                          upright(*texture, {5, 30.5f}, {100, 50}, {0.3f, 1, 0.7f, 0.8f}),
+                          // A texel a pixel, and two.
+                          upright(*texture, {150, 20.5f}, {40, 60}, {0.5f, 1, 1, 0.9f}),
+                          upright(*texture, {200.5f, 40}, {20, 80})}) {
             quad.part = alike;
             quads.push_back(quad);
         }

@@ -368,10 +368,13 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
 // as far between the same texels as the first: the weights hold, and the texels of four pixels come in one or two
 // loads a row. Leaves the rest of the run, near the edge of the texture, to the loop above.
 template <int kTexels>
-PIER_KERNEL int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint_of_one) {
+PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint_of_one) {
+    const Bitmap& texture = picture.bitmap;
     const Channels tint = spread_tint(tint_of_one);
     const int x = at.x >> 16, y = at.y >> 16;
     if (x < 0 || y < 0 || y > texture.height - 2) return 0;
+    // Rows of one colour are the level loop's to fill.
+    if (picture.rows_alike[y] && picture.rows_alike[y + 1]) return 0;
     const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
     const Pixel* above = &texture.at(x, y);
     const Pixel* below = above + texture.width;
@@ -395,8 +398,8 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const Bitmap& texture, F
 
 // The two builds of the kernels, as `draw_quad` calls them.
 struct Kernels {
-    int (*steady_by_one)(Pixel*, int, const Bitmap&, FixedPoint, Weights);
-    int (*steady_by_two)(Pixel*, int, const Bitmap&, FixedPoint, Weights);
+    int (*steady_by_one)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
+    int (*steady_by_two)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
     void (*level)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
     void (*turned)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
 };
@@ -405,11 +408,11 @@ constexpr Kernels kNarrowKernels{blend_steady_run<1>, blend_steady_run<2>, blend
 
 #ifdef __x86_64__
 #define PIER_WIDE [[gnu::target("avx2")]]
-PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint) {
-    return blend_steady_run<1>(out, count, texture, at, tint);
+PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
+    return blend_steady_run<1>(out, count, picture, at, tint);
 }
-PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint) {
-    return blend_steady_run<2>(out, count, texture, at, tint);
+PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
+    return blend_steady_run<2>(out, count, picture, at, tint);
 }
 PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                           Weights tint) {
@@ -468,8 +471,8 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         Pixel* out = &target.at(bounds.x + first, y);
         int left = count;
         if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
-            const int done = texel_step.x == kOneTexel ? kernels.steady_by_one(out, left, texture, texel, tint)
-                                                       : kernels.steady_by_two(out, left, texture, texel, tint);
+            const int done = texel_step.x == kOneTexel ? kernels.steady_by_one(out, left, picture, texel, tint)
+                                                       : kernels.steady_by_two(out, left, picture, texel, tint);
             out += done;
             left -= done;
             texel.x += done * texel_step.x;
