@@ -32,6 +32,21 @@ protected:
     static Quad upright(const Texture& texture, Vec2 corner, Vec2 size, Color tint = kWhite) {
         return {&texture, kWhole, {{size.x, 0}, {0, size.y}, corner}, tint, kTarget};
     }
+    // Level rows go four pixels at a time, or at once where they are of one colour; cut into columns a pixel wide,
+    // the same quads go one by one.
+    void expect_as_one_pixel_at_a_time(const std::vector<Quad>& quads) {
+        std::vector<Quad> columns;
+        for (const Quad& quad : quads) {
+            for (int x = 0; x < kTarget.w; ++x) columns.emplace_back(quad).clip = {x, 0, 1, kTarget.h};
+        }
+        const Bitmap at_once = draw(quads), one_by_one = draw(columns);
+        for (int y = 0; y < kTarget.h; ++y) {
+            for (int x = 0; x < kTarget.w; ++x) {
+                const Bitmap::Pixel a = at_once.at(x, y), b = one_by_one.at(x, y);
+                ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r && a.a == b.a) << x << ", " << y;
+            }
+        }
+    }
 };
 
 TEST_F(Drawing, TexelsAreFilteredTintedAndTurned) {
@@ -103,7 +118,6 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
 }
 
 TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
-    // Level rows go two or four pixels at a time; cut into columns a pixel wide, the same quads go one by one.
     std::mt19937 chance(2);
     Bitmap noise(64, 32);
     for (auto& texel : noise.pixels) {
@@ -119,17 +133,43 @@ TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
         upright(*texture, {200.75f, 120}, {32, -16}, {1, 1, 0.5f, 1}),
         upright(*texture, {-20.25f, 200.25f}, {64, 32}),
     };
-    std::vector<Quad> columns;
-    for (const Quad& quad : quads) {
-        for (int x = 0; x < kTarget.w; ++x) columns.emplace_back(quad).clip = {x, 0, 1, kTarget.h};
+    expect_as_one_pixel_at_a_time(quads);
+}
+
+TEST_F(Drawing, RowsOfOneColourBlendAsOnePixelAtATime) {
+    // Rows of one colour, opaque, see-through or clear: all across in a strip, and in the left half of a picture whose
+    // right half is noise but in every third row.
+    std::mt19937 chance(4);
+    const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+    Bitmap strip(40, 40), half(16, 40);
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t alpha = y % 4 == 0 ? 255 : y % 4 == 1 ? 0 : byte();
+        const Bitmap::Pixel row{byte(), byte(), byte(), alpha};
+        for (int x = 0; x < strip.width; ++x) strip.at(x, y) = row;
+        for (int x = 0; x < half.width; ++x)
+            half.at(x, y) = x < 8 || y % 3 == 0 ? row : Bitmap::Pixel{byte(), byte(), byte(), 255};
     }
-    const Bitmap at_once = draw(quads), one_by_one = draw(columns);
-    for (int y = 0; y < kTarget.h; ++y) {
-        for (int x = 0; x < kTarget.w; ++x) {
-            const Bitmap::Pixel a = at_once.at(x, y), b = one_by_one.at(x, y);
-            ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r && a.a == b.a) << x << ", " << y;
+    strip.premultiply();
+    half.premultiply();
+    const auto strip_texture = texture_of(strip), half_texture = texture_of(half);
+    std::vector<Quad> quads{upright(*half_texture, {0, 0}, {320, 240})};  // not alike across
+    for (const Texture* texture : {strip_texture.get(), half_texture.get()}) {
+        const Rect alike = texture == half_texture.get() ? Rect{{0, 0}, {0.45f, 1}} : kWhole;
+        for (Quad quad : {upright(*texture, {-10.5f, 3.25f}, {400, 200}),
+                          upright(*texture, {20.25f, 10.75f}, {280, 220}, {0.9f, 0.5f, 1, 1}),
+                          upright(*texture, {300.5f, -5}, {-290, 230}, {1, 1, 1, 0.6f}),
+                          upright(*texture, {5, 30.5f}, {100, 50}, {0.3f, 1, 0.7f, 0.8f}),
+                          // A texel a pixel, and two.
+                          upright(*texture, {150, 20.5f}, {40, 60}, {0.5f, 1, 1, 0.9f}),
+                          upright(*texture, {200.5f, 40}, {20, 80})}) {
+            quad.part = alike;
+            quads.push_back(quad);
         }
+        // Past the texture's edges, where its border is read.
+        quads.push_back(upright(*texture, {0, 100.5f}, {320, 100}));
+        quads.back().part = {{-0.4f, -0.2f}, {alike.max.x - 0.05f, 1.3f}};
     }
+    expect_as_one_pixel_at_a_time(quads);
 }
 
 TEST_F(Drawing, BothBuildsOfTheBlendLoopsDrawTheSamePixels) {

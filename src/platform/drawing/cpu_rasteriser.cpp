@@ -1,6 +1,7 @@
 #include "platform/drawing/cpu_rasteriser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace pier {
@@ -9,8 +10,8 @@ namespace {
 using Pixel = Bitmap::Pixel;
 
 // Which cells of a picture, each the four texels that a pixel blends from the upper left one, are not all clear, one
-// bit a cell. A turned quad reads its texels far apart: asking these few bits spares it reading the texels of a clear
-// pixel at all.
+// bit a cell, in the order of the texels. A turned quad reads its texels far apart: asking these few bits spares it
+// reading the texels of a clear pixel at all.
 class SeenCells {
 public:
     SeenCells() = default;
@@ -19,36 +20,46 @@ public:
     // Held apart from the cells themselves, so that a loop that writes pixels need not fetch them again each time.
     struct Lookup {
         const std::uint64_t* bits;
-        std::size_t words_a_row;
 
-        bool has(int x, int y) const {
-            return bits[static_cast<std::size_t>(y) * words_a_row + (x >> 6)] >> (x & 63) & 1;
-        }
+        // The lowest bit of the word that holds the cell of this texel.
+        std::uint64_t has(int texel) const { return bits[texel >> 6] >> (texel & 63); }
     };
-    Lookup lookup() const { return {bits_.data(), words_a_row_}; }
+    Lookup lookup() const { return {bits_.data()}; }
 
 private:
-    std::size_t words_a_row_ = 0;
     std::vector<std::uint64_t> bits_;
 };
 
-SeenCells::SeenCells(const Bitmap& bitmap) : words_a_row_(static_cast<std::size_t>(bitmap.width + 62) / 64) {
+SeenCells::SeenCells(const Bitmap& bitmap) {
     const int columns = bitmap.width - 1, rows = bitmap.height - 1;
     if (columns < 1 || rows < 1) return;
-    bits_.resize(words_a_row_ * rows);
+    bits_.resize((static_cast<std::size_t>(bitmap.width) * bitmap.height + 63) / 64);
     std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
         for (int x = 0; x < columns; ++x) {
-            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0)
-                bits_[y * words_a_row_ + (x >> 6)] |= 1ull << (x & 63);
+            const std::size_t texel = static_cast<std::size_t>(y) * bitmap.width + x;
+            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0) bits_[texel >> 6] |= 1ull << (texel & 63);
         }
     }
+}
+
+// Whether each row of a picture is of one colour all across, as in a strip of sky to be stretched wide.
+std::vector<bool> rows_alike_across(const Bitmap& bitmap) {
+    std::vector<bool> alike(static_cast<std::size_t>(bitmap.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        const Pixel* const row = &bitmap.at(0, y);
+        alike[y] = std::all_of(row, row + bitmap.width, [first = row[0]](Pixel texel) {
+            return texel.b == first.b && texel.g == first.g && texel.r == first.r && texel.a == first.a;
+        });
+    }
+    return alike;
 }
 
 struct CpuTexture final : Texture {
     Bitmap bitmap;
     SeenCells seen;
+    std::vector<bool> rows_alike;
 };
 
 // The blend loops below work on four pixels at a time: as bytes, 16 of them, and widened to 16-bit channels, with room
@@ -104,6 +115,13 @@ PIER_KERNEL bool all_clear(FourPixels four) {
     return (alphas[0] | alphas[1]) == 0;
 }
 
+// Four pixels of a colour, tinted, over the pixels under them.
+PIER_KERNEL FourPixels over(Channels color, FourPixels under) {
+    const Channels alpha =
+        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    return narrow(color + (widen(under) * (256 - alpha) >> 8));
+}
+
 // Four pixels from each one's four texels, upper left and right, lower left and right, a weight of 256 standing for
 // all of the right or lower one; tinted, and blended over the pixels under them. The weights and the tint hold for
 // each pixel's four channels. This is the one blend that all the loops share.
@@ -112,10 +130,7 @@ PIER_KERNEL FourPixels blend_four(FourPixels upper_left, FourPixels upper_right,
                                   FourPixels under) {
     const Channels left = between(widen(upper_left), widen(lower_left), down);
     const Channels right = between(widen(upper_right), widen(lower_right), down);
-    const Channels color = between(left, right, across) * tint >> 8;
-    const Channels alpha =
-        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    return narrow(color + (widen(under) * (256 - alpha) >> 8));
+    return over(between(left, right, across) * tint >> 8, under);
 }
 
 // The left and right texels of four pairs, each pair two texels side by side.
@@ -167,16 +182,20 @@ struct Source {
     SeenCells::Lookup seen;
 };
 
-// Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`.
+// The texel on the upper left of each of four points of a texture, as a place in its texels.
+PIER_KERNEL Places cells_at(const Source& source, Places x, Places y) {
+    return texels_at(y, source.last_y) * source.width + texels_at(x, source.last_x);
+}
+
+// Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`, whose cells
+// start at the texels `cells`.
 template <bool kTurned>
-PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places x, Places y, Channels tint) {
-    const Places left = texels_at(x, source.last_x), top = texels_at(y, source.last_y);
+PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places cells, Places x, Places y,
+                               Channels tint) {
     if constexpr (kTurned) {
-        bool seen_any = false;
-        for (int i = 0; i < 4; ++i) seen_any |= source.seen.has(left[i], top[i]);
-        if (!seen_any) return;
+        const SeenCells::Lookup seen = source.seen;
+        if (((seen.has(cells[0]) | seen.has(cells[1]) | seen.has(cells[2]) | seen.has(cells[3])) & 1) == 0) return;
     }
-    const Places cells = top * source.width + left;
     const Pixel* const upper[]{source.texels + cells[0], source.texels + cells[1], source.texels + cells[2],
                                source.texels + cells[3]};
     const Pixel* const lower[]{upper[0] + source.width, upper[1] + source.width, upper[2] + source.width,
@@ -205,25 +224,29 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     const Quarters four_steps{Quarters{} + 4 * static_cast<unsigned>(step.x)},
         four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
     Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
+    // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those of
+    // the first and last pixel two steps on are fetched ahead. The cells of each four are found once, two steps
+    // before they are blended.
+    Places cells = cells_at(source, x, y);
+    Places next_cells = cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
     for (; count >= 4; count -= 4, out += 4) {
-        // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those
-        // of the first and last pixel two steps on are fetched ahead.
+        const Places later_cells =
+            cells_at(source, Places(Quarters(x) + 2 * four_steps), Places(Quarters(y) + 2 * four_steps_down));
         if constexpr (kTurned) {
-            const Places later_x = texels_at(Places(Quarters(x) + 2 * four_steps), source.last_x);
-            const Places later_y = texels_at(Places(Quarters(y) + 2 * four_steps_down), source.last_y);
-            const Places cells = later_y * source.width + later_x;
             for (int i = 0; i < 4; i += 3) {
-                __builtin_prefetch(source.texels + cells[i]);
-                __builtin_prefetch(source.texels + cells[i] + source.width);
+                __builtin_prefetch(source.texels + later_cells[i]);
+                __builtin_prefetch(source.texels + later_cells[i] + source.width);
             }
         }
-        blend_four_at<kTurned>(out, 4, source, x, y, tint);
+        blend_four_at<kTurned>(out, 4, source, cells, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
+        cells = next_cells, next_cells = later_cells;
     }
     if (count == 0) return;
     // The last pixel stands in for those past the end.
     const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
-    blend_four_at<kTurned>(out, count, source, points(x[0], step.x, repeated), points(y[0], step.y, repeated), tint);
+    const Places last_x = points(x[0], step.x, repeated), last_y = points(y[0], step.y, repeated);
+    blend_four_at<kTurned>(out, count, source, cells_at(source, last_x, last_y), last_x, last_y, tint);
 }
 
 // The first `count` of four pixels of a level row (all four, but at the end of a run), from the texels of their row
@@ -246,13 +269,42 @@ PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns
         __builtin_shufflevector(first_two, last_two, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
     const Channels right =
         __builtin_shufflevector(first_two, last_two, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31);
-    const Channels color = between(left, right, weights_at(x)) * tint >> 8;
-    const Channels alpha =
-        __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
     // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
     // branch, whose way is hard to guess along a row.
-    store_four(narrow(color + (widen(load_four(out, count)) * (256 - alpha) >> 8)), out, count);
+    store_four(over(between(left, right, weights_at(x)) * tint >> 8, load_four(out, count)), out, count);
 }
+
+// Whether the first `count` texels of a row, blended down, are all alike.
+PIER_KERNEL bool all_alike(const Weights* columns, int count) {
+    std::uint64_t first;
+    std::memcpy(&first, &columns[0], sizeof(first));
+    for (int i = 1; i < count; ++i) {
+        std::uint64_t next;
+        std::memcpy(&next, &columns[i], sizeof(next));
+        if (next != first) return false;
+    }
+    return true;
+}
+
+// A run of pixels that all blend the same colour, already tinted, from texels alike: each of them comes out as from
+// the loop below, as a colour blended between two alike is that colour. Clear, it leaves them as they were; opaque,
+// it only fills them.
+PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
+    const Channels color = spread_tint(color_of_one);
+    const FourPixels four = narrow(color);
+    if (color_of_one[3] == 255) {
+        for (; count >= 4; count -= 4, out += 4) store_four(four, out, 4);
+        if (count > 0) store_four(four, out, count);
+        return;
+    }
+    const std::uint64_t channels = std::bit_cast<std::uint64_t>(color_of_one);
+    if (channels == 0) return;
+    for (; count >= 4; count -= 4, out += 4) store_four(over(color, load_four(out)), out, 4);
+    if (count > 0) store_four(over(color, load_four(out, count)), out, count);
+}
+
+// Shorter rows are not worth the look.
+constexpr int kShortestOfOneColour = 8;
 
 // Along a level row, every pixel reads the same two rows of texels with the same weight between them: each texel is
 // blended down once, four at a time, and read from there beside the next, so that the pixels, four at a time, are
@@ -265,9 +317,15 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     const int last_x = texture.width - 2;
     const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
     const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
-    const Pixel* const above = &texture.at(first, clamp(at.y >> 16, 0, texture.height - 2));
+    const int row_above = clamp(at.y >> 16, 0, texture.height - 2);
+    const Pixel* const above = &texture.at(first, row_above);
     const Pixel* const below = above + texture.width;
     const Channels down = weights_at(Places{} + at.y);
+    // A picture stretched from a strip that is alike across, as a sky's or the sea's, gives rows of one colour.
+    if (count >= kShortestOfOneColour && picture.rows_alike[row_above] && picture.rows_alike[row_above + 1]) {
+        const Channels column = between(widen(load_four(above, 1)), widen(load_four(below, 1)), down);
+        return blend_one_colour(out, count, __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
+    }
     // Each texel from `first` on, blended down, to the right-hand one of the last cell; the last four may be short.
     thread_local std::vector<Weights> columns;
     const int texels = last - first + 2;
@@ -290,6 +348,10 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
         std::memcpy(&columns[x], &blended, sizeof(blended));
     }
 
+    // So does a part of a picture that is alike across, or clear.
+    if (count >= kShortestOfOneColour && all_alike(columns.data(), texels))
+        return blend_one_colour(out, count, columns[0] * tint_of_one >> 8);
+
     const Channels tint = spread_tint(tint_of_one);
     const Places first_four{0, 1, 2, 3};
     const Quarters four_steps = Quarters{} + 4 * static_cast<unsigned>(step.x);
@@ -306,10 +368,13 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
 // as far between the same texels as the first: the weights hold, and the texels of four pixels come in one or two
 // loads a row. Leaves the rest of the run, near the edge of the texture, to the loop above.
 template <int kTexels>
-PIER_KERNEL int blend_steady_run(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint_of_one) {
+PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint_of_one) {
+    const Bitmap& texture = picture.bitmap;
     const Channels tint = spread_tint(tint_of_one);
     const int x = at.x >> 16, y = at.y >> 16;
     if (x < 0 || y < 0 || y > texture.height - 2) return 0;
+    // Rows of one colour are the level loop's to fill.
+    if (picture.rows_alike[y] && picture.rows_alike[y + 1]) return 0;
     const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
     const Pixel* above = &texture.at(x, y);
     const Pixel* below = above + texture.width;
@@ -333,8 +398,8 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const Bitmap& texture, F
 
 // The two builds of the kernels, as `draw_quad` calls them.
 struct Kernels {
-    int (*steady_by_one)(Pixel*, int, const Bitmap&, FixedPoint, Weights);
-    int (*steady_by_two)(Pixel*, int, const Bitmap&, FixedPoint, Weights);
+    int (*steady_by_one)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
+    int (*steady_by_two)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
     void (*level)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
     void (*turned)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
 };
@@ -343,11 +408,11 @@ constexpr Kernels kNarrowKernels{blend_steady_run<1>, blend_steady_run<2>, blend
 
 #ifdef __x86_64__
 #define PIER_WIDE [[gnu::target("avx2")]]
-PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint) {
-    return blend_steady_run<1>(out, count, texture, at, tint);
+PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
+    return blend_steady_run<1>(out, count, picture, at, tint);
 }
-PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const Bitmap& texture, FixedPoint at, Weights tint) {
-    return blend_steady_run<2>(out, count, texture, at, tint);
+PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
+    return blend_steady_run<2>(out, count, picture, at, tint);
 }
 PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                           Weights tint) {
@@ -417,8 +482,8 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         Pixel* out = &target.at(bounds.x + first, y);
         int left = count;
         if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
-            const int done = texel_step.x == kOneTexel ? kernels.steady_by_one(out, left, texture, texel, tint)
-                                                       : kernels.steady_by_two(out, left, texture, texel, tint);
+            const int done = texel_step.x == kOneTexel ? kernels.steady_by_one(out, left, picture, texel, tint)
+                                                       : kernels.steady_by_two(out, left, picture, texel, tint);
             out += done;
             left -= done;
             texel.x += done * texel_step.x;
@@ -448,6 +513,7 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
     texture->seen = SeenCells(texture->bitmap);
+    texture->rows_alike = rows_alike_across(texture->bitmap);
     return texture;
 }
 
