@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "platform/drawing/cpu_rasteriser.h"
 #include "platform/drawing/overdraw.h"
 #include "platform/drawing/shelf_packer.h"
+#include "platform/drawing/work_bands.h"
 
 namespace pier {
 namespace {
@@ -337,6 +339,8 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
                 window = std::make_unique<Bitmap>(size.x, size.y);
             }
         }
+        // Every other frame in bands of rows, on several threads.
+        rasteriser.split_frames_of(frame % 2 == 0 ? 3000 : 1 << 30);
         rasteriser.draw_into(Canvas(*window), true);
         rasteriser.draw(background, quads);
         CpuRasteriser other;
@@ -344,6 +348,17 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
         other.draw_into(Canvas(afresh), false);
         other.draw(background, quads);
         ASSERT_EQ(std::memcmp(window->pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << "frame " << frame;
+    }
+}
+
+TEST(WorkBands, RunEachBandOnceWhateverTheirNumber) {
+    WorkBands bands(3);
+    for (const int count : {0, 1, 2, 4, 9}) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+            bands.run(count, [&](int band) { ++runs[static_cast<std::size_t>(band)]; });
+            for (int band = 0; band < count; ++band) ASSERT_EQ(runs[band], 1) << band << " of " << count;
+        }
     }
 }
 

@@ -479,19 +479,71 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     }
     back_changes_.begin(size(), background);
     for (const Piece& piece : back_) back_changes_.add(quads[piece.quad], piece.area);
-    const std::span<const SDL_Rect> back_changed = back_changes_.finish();
+    draw_changes(background, quads, back_changes_.finish(), changed);
+    holds_last_frame_ = target_.pixels != nullptr;
+}
+
+void CpuRasteriser::draw_changes(Bitmap::Pixel background, std::span<const Quad> quads,
+                                 std::span<const SDL_Rect> back_changed, std::span<const SDL_Rect> changed) {
+    // How many more pixels each row has to draw than the one above it.
+    std::vector<std::int64_t>& in_row = more_in_row_;
+    in_row.assign(static_cast<std::size_t>(target_.height) + 1, 0);
+    std::int64_t pixels = 0;
+    for (const auto areas : {back_changed, changed}) {
+        for (const SDL_Rect& area : areas) {
+            in_row[area.y] += area.w;
+            in_row[area.y + area.h] -= area.w;
+            pixels += std::int64_t{area.w} * area.h;
+        }
+    }
+    const auto most_bands = [this] {
+        if (!bands_) {
+            const int cores = static_cast<int>(std::thread::hardware_concurrency());
+            bands_ = std::make_unique<WorkBands>(std::clamp(cores - 1, 0, 3));
+        }
+        return bands_->most();
+    };
+    const std::int64_t wanted = pixels / std::max(pixels_a_band_, 1) + 1;
+    const int bands = wanted > 1 ? static_cast<int>(std::min<std::int64_t>(wanted, most_bands())) : 1;
     const Canvas back(back_picture_);
-    for (const SDL_Rect& area : back_changed) {
+    if (bands == 1) return draw_rows(background, quads, back, back_changed, changed, 0, target_.height);
+
+    // Bands of rows with about as many pixels each.
+    std::vector<int> tops{0};
+    std::int64_t in_this_row = 0, so_far = 0;
+    for (int y = 0; y < target_.height && static_cast<int>(tops.size()) < bands; ++y) {
+        in_this_row += in_row[y];
+        so_far += in_this_row;
+        if (so_far * bands >= pixels * static_cast<std::int64_t>(tops.size())) tops.push_back(y + 1);
+    }
+    tops.push_back(target_.height);
+    bands_->run(static_cast<int>(tops.size()) - 1, [&](int band) {
+        draw_rows(background, quads, back, back_changed, changed, tops[band], tops[band + 1]);
+    });
+}
+
+void CpuRasteriser::draw_rows(Bitmap::Pixel background, std::span<const Quad> quads, const Canvas& back,
+                              std::span<const SDL_Rect> back_changed, std::span<const SDL_Rect> changed, int top,
+                              int bottom) const {
+    const auto within_rows = [&](SDL_Rect area) {
+        const int end = std::min(area.y + area.h, bottom);
+        area.y = std::max(area.y, top);
+        area.h = end - area.y;
+        return area;
+    };
+    for (const SDL_Rect& whole : back_changed) {
+        const SDL_Rect area = within_rows(whole);
+        if (area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
         draw_pieces(back, quads, back_, area);
     }
-
     // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
-    for (const SDL_Rect& area : changed) {
+    for (const SDL_Rect& whole : changed) {
+        const SDL_Rect area = within_rows(whole);
+        if (area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) std::copy_n(&back.at(area.x, y), area.w, &target_.at(area.x, y));
         draw_pieces(target_, quads, front_, area);
     }
-    holds_last_frame_ = target_.pixels != nullptr;
 }
 
 // A quad that changed goes to the front. One that stayed as it was goes to the back, but for the tiles, 16 pixels
