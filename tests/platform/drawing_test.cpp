@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <random>
 
@@ -7,6 +8,7 @@
 #include "platform/drawing/cpu_rasteriser.h"
 #include "platform/drawing/overdraw.h"
 #include "platform/drawing/shelf_packer.h"
+#include "platform/drawing/work_shares.h"
 
 namespace pier {
 namespace {
@@ -377,6 +379,8 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
                 window = std::make_unique<Bitmap>(size.x, size.y);
             }
         }
+        // Every other frame in stripes of rows, on several threads.
+        rasteriser.split_frames_of(frame % 2 == 0 ? 3000 : 1 << 30);
         rasteriser.draw_into(Canvas(*window), true);
         rasteriser.draw(background, quads);
         CpuRasteriser other;
@@ -384,6 +388,17 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
         other.draw_into(Canvas(afresh), false);
         other.draw(background, quads);
         ASSERT_EQ(std::memcmp(window->pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << "frame " << frame;
+    }
+}
+
+TEST(WorkShares, RunEachShareOnceWhateverTheirNumber) {
+    WorkShares workers(3);
+    for (const int count : {0, 1, 2, 4, 9}) {
+        for (int round = 0; round < 50; ++round) {
+            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(count));
+            workers.run(count, [&](int share) { ++runs[static_cast<std::size_t>(share)]; });
+            for (int share = 0; share < count; ++share) ASSERT_EQ(runs[share], 1) << share << " of " << count;
+        }
     }
 }
 

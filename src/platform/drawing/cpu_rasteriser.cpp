@@ -554,7 +554,7 @@ void CpuRasteriser::find_bands(std::span<const Piece> pieces, Bands& bands) cons
 }
 
 void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
-                                const Bands& bands, const SDL_Rect& area) {
+                                const Bands& bands, const SDL_Rect& area) const {
     if (area.w <= 0 || area.h <= 0) return;
     const auto in_band = [&](int band) {
         return std::span(bands.pieces).subspan(bands.starts[band], bands.starts[band + 1] - bands.starts[band]);
@@ -563,14 +563,15 @@ void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quad
     std::span<const std::uint32_t> meeting = in_band(first_band);
     if (last_band > first_band) {
         // Those that reach into the first band, and those that begin in one further down, each once.
-        meeting_.assign(meeting.begin(), meeting.end());
+        thread_local std::vector<std::uint32_t> all_meeting;
+        all_meeting.assign(meeting.begin(), meeting.end());
         for (int band = first_band + 1; band <= last_band; ++band) {
             for (const std::uint32_t at : in_band(band)) {
-                if (pieces[at].area.y / kBand == band) meeting_.push_back(at);
+                if (pieces[at].area.y / kBand == band) all_meeting.push_back(at);
             }
         }
-        std::ranges::sort(meeting_);
-        meeting = meeting_;
+        std::ranges::sort(all_meeting);
+        meeting = all_meeting;
     }
     const Kernels& kernels = wide_vectors_ ? kWideKernels : kNarrowKernels;
     for (const std::uint32_t at : meeting) {
@@ -601,21 +602,73 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     }
     back_changes_.begin(size(), background);
     for (const Piece& piece : back_) back_changes_.add(quads[piece.quad], piece.area);
-    const std::span<const SDL_Rect> back_changed = back_changes_.finish();
+    draw_changes(background, quads, back_changes_.finish(), changed);
+    holds_last_frame_ = target_.pixels != nullptr;
+}
+
+void CpuRasteriser::draw_changes(Bitmap::Pixel background, std::span<const Quad> quads,
+                                 std::span<const SDL_Rect> back_changed, std::span<const SDL_Rect> changed) {
+    // How many more pixels each row has to draw than the one above it.
+    std::vector<std::int64_t>& in_row = more_in_row_;
+    in_row.assign(static_cast<std::size_t>(target_.height) + 1, 0);
+    std::int64_t pixels = 0;
+    for (const auto areas : {back_changed, changed}) {
+        for (const SDL_Rect& area : areas) {
+            in_row[area.y] += area.w;
+            in_row[area.y + area.h] -= area.w;
+            pixels += std::int64_t{area.w} * area.h;
+        }
+    }
+    const auto most_stripes = [this] {
+        if (!workers_) {
+            const int cores = static_cast<int>(std::thread::hardware_concurrency());
+            workers_ = std::make_unique<WorkShares>(std::clamp(cores - 1, 0, 3));
+        }
+        return workers_->most();
+    };
+    const std::int64_t wanted = pixels / std::max(pixels_a_stripe_, 1) + 1;
+    const int stripes = wanted > 1 ? static_cast<int>(std::min<std::int64_t>(wanted, most_stripes())) : 1;
     const Canvas back(back_picture_);
     find_bands(back_, back_bands_);
     find_bands(front_, front_bands_);
-    for (const SDL_Rect& area : back_changed) {
+    if (stripes == 1) return draw_rows(background, quads, back, back_changed, changed, 0, target_.height);
+
+    // Stripes of rows with about as many pixels each.
+    std::vector<int> tops{0};
+    std::int64_t in_this_row = 0, so_far = 0;
+    for (int y = 0; y < target_.height && static_cast<int>(tops.size()) < stripes; ++y) {
+        in_this_row += in_row[y];
+        so_far += in_this_row;
+        if (so_far * stripes >= pixels * static_cast<std::int64_t>(tops.size())) tops.push_back(y + 1);
+    }
+    tops.push_back(target_.height);
+    workers_->run(static_cast<int>(tops.size()) - 1, [&](int stripe) {
+        draw_rows(background, quads, back, back_changed, changed, tops[stripe], tops[stripe + 1]);
+    });
+}
+
+void CpuRasteriser::draw_rows(Bitmap::Pixel background, std::span<const Quad> quads, const Canvas& back,
+                              std::span<const SDL_Rect> back_changed, std::span<const SDL_Rect> changed, int top,
+                              int bottom) const {
+    const auto within_rows = [&](SDL_Rect area) {
+        const int end = std::min(area.y + area.h, bottom);
+        area.y = std::max(area.y, top);
+        area.h = end - area.y;
+        return area;
+    };
+    for (const SDL_Rect& whole : back_changed) {
+        const SDL_Rect area = within_rows(whole);
+        if (area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
         draw_pieces(back, quads, back_, back_bands_, area);
     }
-
     // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
-    for (const SDL_Rect& area : changed) {
+    for (const SDL_Rect& whole : changed) {
+        const SDL_Rect area = within_rows(whole);
+        if (area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) std::copy_n(&back.at(area.x, y), area.w, &target_.at(area.x, y));
         draw_pieces(target_, quads, front_, front_bands_, area);
     }
-    holds_last_frame_ = target_.pixels != nullptr;
 }
 
 // A quad that changed goes to the front. One that stayed as it was goes to the back, but for the tiles, 16 pixels

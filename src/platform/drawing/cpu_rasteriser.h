@@ -2,9 +2,11 @@
 // use for that, as it does not filter and garbles large triangles.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/drawing/change_tracker.h"
+#include "platform/drawing/work_shares.h"
 
 namespace pier {
 
@@ -40,6 +42,9 @@ public:
     // on a processor that has them. Both draw the same pixels; after a change of builds, the next frame is drawn whole.
     static bool has_wide_vectors();
     void use_wide_vectors(bool wide);
+    // A frame that changed more than this many pixels is drawn in stripes of rows on several cores at once, so that a
+    // large window still gets its pictures in time. They come out the same however they are cut.
+    void split_frames_of(int pixels) { pixels_a_stripe_ = pixels; }
 
     struct Shown {
         SDL_Rect bounds;  // of the whole quad
@@ -61,7 +66,13 @@ private:
     void sort_out(std::span<const Quad> quads);
     void find_bands(std::span<const Piece> pieces, Bands& bands) const;
     void draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
-                     const Bands& bands, const SDL_Rect& area);
+                     const Bands& bands, const SDL_Rect& area) const;
+    void draw_changes(Bitmap::Pixel background, std::span<const Quad> quads, std::span<const SDL_Rect> back_changed,
+                      std::span<const SDL_Rect> changed);
+    // The rows [top, bottom) of the changes: first the back where it changed, then the window over a copy of it.
+    void draw_rows(Bitmap::Pixel background, std::span<const Quad> quads, const Canvas& back,
+                   std::span<const SDL_Rect> back_changed, std::span<const SDL_Rect> changed, int top,
+                   int bottom) const;
 
     bool wide_vectors_ = has_wide_vectors();
     Canvas target_;
@@ -73,9 +84,13 @@ private:
     // changed; the others are drawn over a copy of it.
     std::vector<Piece> back_, front_;
     Bands back_bands_, front_bands_;
-    std::vector<std::uint32_t> meeting_;  // the pieces that may meet one rectangle
     ChangeTracker back_changes_;
     Bitmap back_picture_;
+
+    // About 4 ms of drawing on one core.
+    int pixels_a_stripe_ = 500'000;
+    std::vector<std::int64_t> more_in_row_;
+    std::unique_ptr<WorkShares> workers_;  // made when first needed
 };
 
 }  // namespace pier
