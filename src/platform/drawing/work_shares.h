@@ -13,7 +13,7 @@ namespace pier {
 
 class WorkShares {
 public:
-    // `helpers` threads beside the caller's own; none draws everything on the caller's thread.
+    // `helpers` threads beside the caller's own; with none, all runs on the caller's thread.
     explicit WorkShares(int helpers);
     ~WorkShares();
     WorkShares(const WorkShares&) = delete;
