@@ -627,7 +627,10 @@ void CpuRasteriser::draw_changes(Bitmap::Pixel background, std::span<const Quad>
         return workers_->most();
     };
     const std::int64_t wanted = pixels / std::max(pixels_a_stripe_, 1) + 1;
-    const int stripes = wanted > 1 ? static_cast<int>(std::min<std::int64_t>(wanted, most_stripes())) : 1;
+    const int cores = wanted > 1 ? static_cast<int>(std::min<std::int64_t>(wanted, most_stripes())) : 1;
+    // Some rows cost more than others, turned pictures most: with a few stripes a core, taken in turn, the cores
+    // finish at about the same time.
+    const int stripes = cores == 1 ? 1 : 4 * cores;
     const Canvas back(back_picture_);
     find_bands(back_, back_bands_);
     find_bands(front_, front_bands_);
