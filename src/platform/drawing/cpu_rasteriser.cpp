@@ -21,7 +21,7 @@ public:
     struct Lookup {
         const std::uint64_t* bits;
 
-        // The lowest bit of the word that holds the cell of this texel.
+        // In its lowest bit, whether the cell whose upper left texel this is is seen.
         std::uint64_t has(int texel) const { return bits[texel >> 6] >> (texel & 63); }
     };
     Lookup lookup() const { return {bits_.data()}; }
