@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace pier {
 namespace {
@@ -26,22 +27,41 @@ public:
     };
     Lookup lookup() const { return {bits_.data()}; }
 
+    // The columns of the cells seen in any of the rows of cells from `top` to `bottom`, from `first` to `last`: none
+    // where `first` lies past `last`.
+    struct Stretch {
+        int first, last;
+    };
+    Stretch seen_across(int top, int bottom) const;
+
 private:
     std::vector<std::uint64_t> bits_;
+    std::vector<Stretch> rows_;
 };
 
 SeenCells::SeenCells(const Bitmap& bitmap) {
     const int columns = bitmap.width - 1, rows = bitmap.height - 1;
     if (columns < 1 || rows < 1) return;
     bits_.resize((static_cast<std::size_t>(bitmap.width) * bitmap.height + 63) / 64);
+    rows_.assign(static_cast<std::size_t>(rows), Stretch{columns, -1});
     std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
         for (int x = 0; x < columns; ++x) {
             const std::size_t texel = static_cast<std::size_t>(y) * bitmap.width + x;
-            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0) bits_[texel >> 6] |= 1ull << (texel & 63);
+            if ((seen_in_column[x] | seen_in_column[x + 1]) == 0) continue;
+            bits_[texel >> 6] |= 1ull << (texel & 63);
+            rows_[y].first = std::min(rows_[y].first, x), rows_[y].last = x;
         }
     }
+}
+
+SeenCells::Stretch SeenCells::seen_across(int top, int bottom) const {
+    Stretch seen{std::numeric_limits<int>::max(), -1};
+    for (int y = top; y <= bottom && y < static_cast<int>(rows_.size()); ++y) {
+        seen.first = std::min(seen.first, rows_[y].first), seen.last = std::max(seen.last, rows_[y].last);
+    }
+    return seen;
 }
 
 // Whether each row of a picture is of one colour all across, as in a strip of sky to be stretched wide.
@@ -73,6 +93,7 @@ using Halves = std::uint64_t __attribute__((vector_size(16)));
 using Places = std::int32_t __attribute__((vector_size(16)));
 using Weights = std::uint16_t __attribute__((vector_size(8)));
 using ColumnPair = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(32)));
 
 // The kernels and all that they call are inlined into each build, so that each is compiled for its own vectors; no
 // wide vector crosses a call, and what a call would pass them in does not matter.
@@ -96,8 +117,16 @@ PIER_KERNEL void store_four(FourPixels four, Pixel* pixels, int count) {
     std::memcpy(pixels, &four, static_cast<std::size_t>(count) * sizeof(Pixel));
 }
 
+template <bool kWide>
 PIER_KERNEL Channels widen(FourPixels four) {
-    return __builtin_convertvector(four, Channels);
+    // The 128-bit build widens each half apart, the 256-bit one all at once: asked to convert, it would take halves
+    // too.
+    if constexpr (kWide) {
+        return Channels(__builtin_shufflevector(four, FourPixels{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7,
+                                                16, 8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16));
+    } else {
+        return __builtin_convertvector(four, Channels);
+    }
 }
 
 // The low byte of each channel.
@@ -116,21 +145,23 @@ PIER_KERNEL bool all_clear(FourPixels four) {
 }
 
 // Four pixels of a colour, tinted, over the pixels under them.
+template <bool kWide>
 PIER_KERNEL FourPixels over(Channels color, FourPixels under) {
     const Channels alpha =
         __builtin_shufflevector(color, color, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
-    return narrow(color + (widen(under) * (256 - alpha) >> 8));
+    return narrow(color + (widen<kWide>(under) * (256 - alpha) >> 8));
 }
 
 // Four pixels from each one's four texels, upper left and right, lower left and right, a weight of 256 standing for
 // all of the right or lower one; tinted, and blended over the pixels under them. The weights and the tint hold for
 // each pixel's four channels. This is the one blend that all the loops share.
+template <bool kWide>
 PIER_KERNEL FourPixels blend_four(FourPixels upper_left, FourPixels upper_right, FourPixels lower_left,
                                   FourPixels lower_right, Channels down, Channels across, Channels tint,
                                   FourPixels under) {
-    const Channels left = between(widen(upper_left), widen(lower_left), down);
-    const Channels right = between(widen(upper_right), widen(lower_right), down);
-    return over(between(left, right, across) * tint >> 8, under);
+    const Channels left = between(widen<kWide>(upper_left), widen<kWide>(lower_left), down);
+    const Channels right = between(widen<kWide>(upper_right), widen<kWide>(lower_right), down);
+    return over<kWide>(between(left, right, across) * tint >> 8, under);
 }
 
 // The left and right texels of four pairs, each pair two texels side by side.
@@ -170,7 +201,16 @@ PIER_KERNEL Places texels_at(Places fixed, int last) {
 }
 
 // How far each point lies from that texel to the next, in 256ths, given to all four channels of its pixel.
+template <bool kWide>
 PIER_KERNEL Channels weights_at(Places fixed) {
+    // The 256-bit build spreads the bytes in each half of a wide vector, rather than across it.
+    if constexpr (kWide) {
+        const FourPixels bytes = FourPixels(fixed);
+        const Bytes both = __builtin_shufflevector(bytes, bytes, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                                   0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        return Channels(__builtin_shufflevector(both, Bytes{}, 1, 32, 1, 32, 1, 32, 1, 32, 5, 32, 5, 32, 5, 32, 5, 32,
+                                                25, 32, 25, 32, 25, 32, 25, 32, 29, 32, 29, 32, 29, 32, 29, 32));
+    }
     return Channels(__builtin_shufflevector(FourPixels(fixed), FourPixels{}, 1, 16, 1, 16, 1, 16, 1, 16, 5, 16, 5, 16,
                                             5, 16, 5, 16, 9, 16, 9, 16, 9, 16, 9, 16, 13, 16, 13, 16, 13, 16, 13, 16));
 }
@@ -189,7 +229,7 @@ PIER_KERNEL Places cells_at(const Source& source, Places x, Places y) {
 
 // Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`, whose cells
 // start at the texels `cells`.
-template <bool kTurned>
+template <bool kTurned, bool kWide>
 PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places cells, Places x, Places y,
                                Channels tint) {
     if constexpr (kTurned) {
@@ -205,17 +245,58 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
     const auto [lower_left, lower_right] =
         split_pairs(Halves{load_pair(lower[0]), load_pair(lower[1])}, Halves{load_pair(lower[2]), load_pair(lower[3])});
     if (all_clear(upper_left | upper_right | lower_left | lower_right)) return;
-    store_four(blend_four(upper_left, upper_right, lower_left, lower_right, weights_at(y), weights_at(x), tint,
-                          load_four(out, count)),
+    store_four(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, weights_at<kWide>(y),
+                                 weights_at<kWide>(x), tint, load_four(out, count)),
                out, count);
 }
 
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
 // own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
-template <bool kTurned>
+// The first of the `count` pixels of a run, as far as `count`, for which `past` holds, where it holds from some pixel
+// on: found by halves.
+template <class Past>
+int first_past(int count, Past past) {
+    int before = 0, end = count;
+    while (before < end) {
+        const int middle = before + (end - before) / 2;
+        past(middle) ? end = middle : before = middle + 1;
+    }
+    return before;
+}
+
+// Narrows a turned run to the pixels whose cells may be seen: those that lie within the columns seen in any of the
+// rows of cells that the run crosses. A thin picture turned, as a rod or a ray, leaves most of each row clear. Gives
+// false where nothing is left.
+PIER_KERNEL bool narrow_to_seen(const CpuTexture& picture, Pixel*& out, int& count, FixedPoint& at, FixedPoint step) {
+    const std::int64_t end_x = at.x + std::int64_t{count - 1} * step.x, end_y = at.y + std::int64_t{count - 1} * step.y;
+    // A run that would step past the range of an int is left whole, as the points wrap.
+    if (end_x != static_cast<int>(end_x) || end_y != static_cast<int>(end_y)) return true;
+    const Bitmap& texture = picture.bitmap;
+    const int last_x = texture.width - 2, last_y = texture.height - 2;
+    const auto cell = [](std::int64_t fixed, int last) { return clamp(static_cast<int>(fixed >> 16), 0, last); };
+    const int rows[]{cell(at.y, last_y), cell(end_y, last_y)};
+    const SeenCells::Stretch seen = picture.seen.seen_across(std::min(rows[0], rows[1]), std::max(rows[0], rows[1]));
+    if (seen.first > seen.last) return false;
+    const auto column = [&](int pixel) { return cell(at.x + std::int64_t{pixel} * step.x, last_x); };
+    const bool rightwards = step.x >= 0;
+    const int first = first_past(
+        count, [&](int pixel) { return rightwards ? column(pixel) >= seen.first : column(pixel) <= seen.last; });
+    const int end = first_past(
+        count, [&](int pixel) { return rightwards ? column(pixel) > seen.last : column(pixel) < seen.first; });
+    if (first >= end) return false;
+    out += first, count = end - first;
+    at = FixedPoint(static_cast<int>(at.x + std::int64_t{first} * step.x),
+                    static_cast<int>(at.y + std::int64_t{first} * step.y));
+    return true;
+}
+
+template <bool kTurned, bool kWide>
 PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                            Weights tint_of_one) {
+    if constexpr (kTurned) {
+        if (!narrow_to_seen(picture, out, count, at, step)) return;
+    }
     const Channels tint = spread_tint(tint_of_one);
     const Bitmap& texture = picture.bitmap;
     const Source source{texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2,
@@ -238,7 +319,7 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
                 __builtin_prefetch(source.texels + later_cells[i] + source.width);
             }
         }
-        blend_four_at<kTurned>(out, 4, source, cells, x, y, tint);
+        blend_four_at<kTurned, kWide>(out, 4, source, cells, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
         cells = next_cells, next_cells = later_cells;
     }
@@ -246,11 +327,12 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     // The last pixel stands in for those past the end.
     const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
     const Places last_x = points(x[0], step.x, repeated), last_y = points(y[0], step.y, repeated);
-    blend_four_at<kTurned>(out, count, source, cells_at(source, last_x, last_y), last_x, last_y, tint);
+    blend_four_at<kTurned, kWide>(out, count, source, cells_at(source, last_x, last_y), last_x, last_y, tint);
 }
 
 // The first `count` of four pixels of a level row (all four, but at the end of a run), from the texels of their row
 // blended down, from `first` on, at the points `x`.
+template <bool kWide>
 PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns, int first, int last_x, Places x,
                                    Channels tint) {
     const Places cells = texels_at(x, last_x) - first;
@@ -271,7 +353,7 @@ PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns
         __builtin_shufflevector(first_two, last_two, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31);
     // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
     // branch, whose way is hard to guess along a row.
-    store_four(over(between(left, right, weights_at(x)) * tint >> 8, load_four(out, count)), out, count);
+    store_four(over<kWide>(between(left, right, weights_at<kWide>(x)) * tint >> 8, load_four(out, count)), out, count);
 }
 
 // Whether the first `count` texels of a row, blended down, are all alike.
@@ -289,6 +371,7 @@ PIER_KERNEL bool all_alike(const Weights* columns, int count) {
 // A run of pixels that all blend the same colour, already tinted, from texels alike: each of them comes out as from
 // the loop below, as a colour blended between two alike is that colour. Clear, it leaves them as they were; opaque,
 // it only fills them.
+template <bool kWide>
 PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
     const Channels color = spread_tint(color_of_one);
     const FourPixels four = narrow(color);
@@ -299,8 +382,8 @@ PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
     }
     const std::uint64_t channels = std::bit_cast<std::uint64_t>(color_of_one);
     if (channels == 0) return;
-    for (; count >= 4; count -= 4, out += 4) store_four(over(color, load_four(out)), out, 4);
-    if (count > 0) store_four(over(color, load_four(out, count)), out, count);
+    for (; count >= 4; count -= 4, out += 4) store_four(over<kWide>(color, load_four(out)), out, 4);
+    if (count > 0) store_four(over<kWide>(color, load_four(out, count)), out, count);
 }
 
 // Shorter rows are not worth the look.
@@ -309,10 +392,11 @@ constexpr int kShortestOfOneColour = 8;
 // Along a level row, every pixel reads the same two rows of texels with the same weight between them: each texel is
 // blended down once, four at a time, and read from there beside the next, so that the pixels, four at a time, are
 // only blended across. They come out as from the loop above.
+template <bool kWide>
 PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                                  Weights tint_of_one) {
     const std::int64_t end = at.x + std::int64_t{count - 1} * step.x;
-    if (end != static_cast<int>(end)) return blend_run<false>(out, count, picture, at, step, tint_of_one);
+    if (end != static_cast<int>(end)) return blend_run<false, kWide>(out, count, picture, at, step, tint_of_one);
     const Bitmap& texture = picture.bitmap;
     const int last_x = texture.width - 2;
     const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
@@ -320,11 +404,12 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     const int row_above = clamp(at.y >> 16, 0, texture.height - 2);
     const Pixel* const above = &texture.at(first, row_above);
     const Pixel* const below = above + texture.width;
-    const Channels down = weights_at(Places{} + at.y);
+    const Channels down = weights_at<kWide>(Places{} + at.y);
     // A picture stretched from a strip that is alike across, as a sky's or the sea's, gives rows of one colour.
     if (count >= kShortestOfOneColour && picture.rows_alike[row_above] && picture.rows_alike[row_above + 1]) {
-        const Channels column = between(widen(load_four(above, 1)), widen(load_four(below, 1)), down);
-        return blend_one_colour(out, count, __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
+        const Channels column = between(widen<kWide>(load_four(above, 1)), widen<kWide>(load_four(below, 1)), down);
+        return blend_one_colour<kWide>(out, count,
+                                       __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
     }
     // Each texel from `first` on, blended down, to the right-hand one of the last cell; the last four may be short.
     thread_local std::vector<Weights> columns;
@@ -339,35 +424,36 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     }
     int x = 0;
     for (; x + 4 <= texels; x += 4) {
-        const Channels blended = between(widen(load_four(above + x)), widen(load_four(below + x)), down);
+        const Channels blended = between(widen<kWide>(load_four(above + x)), widen<kWide>(load_four(below + x)), down);
         std::memcpy(&columns[x], &blended, sizeof(blended));
     }
     if (x < texels) {
         const int here = texels - x;
-        const Channels blended = between(widen(load_four(above + x, here)), widen(load_four(below + x, here)), down);
+        const Channels blended =
+            between(widen<kWide>(load_four(above + x, here)), widen<kWide>(load_four(below + x, here)), down);
         std::memcpy(&columns[x], &blended, sizeof(blended));
     }
 
     // So does a part of a picture that is alike across, or clear.
     if (count >= kShortestOfOneColour && all_alike(columns.data(), texels))
-        return blend_one_colour(out, count, columns[0] * tint_of_one >> 8);
+        return blend_one_colour<kWide>(out, count, columns[0] * tint_of_one >> 8);
 
     const Channels tint = spread_tint(tint_of_one);
     const Places first_four{0, 1, 2, 3};
     const Quarters four_steps = Quarters{} + 4 * static_cast<unsigned>(step.x);
     Places points_here = points(at.x, step.x, first_four);
     for (; count >= 4; count -= 4, out += 4, points_here = Places(Quarters(points_here) + four_steps))
-        blend_across_four(out, 4, columns.data(), first, last_x, points_here, tint);
+        blend_across_four<kWide>(out, 4, columns.data(), first, last_x, points_here, tint);
     if (count == 0) return;
     // The last pixel stands in for those past the end.
     const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
-    blend_across_four(out, count, columns.data(), first, last_x, points(points_here[0], step.x, repeated), tint);
+    blend_across_four<kWide>(out, count, columns.data(), first, last_x, points(points_here[0], step.x, repeated), tint);
 }
 
 // Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
 // as far between the same texels as the first: the weights hold, and the texels of four pixels come in one or two
 // loads a row. Leaves the rest of the run, near the edge of the texture, to the loop above.
-template <int kTexels>
+template <int kTexels, bool kWide>
 PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint_of_one) {
     const Bitmap& texture = picture.bitmap;
     const Channels tint = spread_tint(tint_of_one);
@@ -378,7 +464,7 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
     const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
     const Pixel* above = &texture.at(x, y);
     const Pixel* below = above + texture.width;
-    const Channels down = weights_at(Places{} + at.y), across = weights_at(Places{} + at.x);
+    const Channels down = weights_at<kWide>(Places{} + at.y), across = weights_at<kWide>(Places{} + at.x);
     for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) {
         // Each pixel's texels: upper left and right, lower left and right.
         FourPixels upper_left, upper_right, lower_left, lower_right;
@@ -390,8 +476,9 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
             std::tie(lower_left, lower_right) = split_pairs(Halves(load_four(below)), Halves(load_four(below + 4)));
         }
         if (all_clear(upper_left | upper_right | lower_left | lower_right)) continue;
-        store_four(blend_four(upper_left, upper_right, lower_left, lower_right, down, across, tint, load_four(out)),
-                   out, 4);
+        store_four(
+            blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, across, tint, load_four(out)),
+            out, 4);
     }
     return 4 * four_times;
 }
@@ -404,23 +491,24 @@ struct Kernels {
     void (*turned)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
 };
 
-constexpr Kernels kNarrowKernels{blend_steady_run<1>, blend_steady_run<2>, blend_level_run, blend_run<true>};
+constexpr Kernels kNarrowKernels{blend_steady_run<1, false>, blend_steady_run<2, false>, blend_level_run<false>,
+                                 blend_run<true, false>};
 
 #ifdef __x86_64__
 #define PIER_WIDE [[gnu::target("avx2")]]
 PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
-    return blend_steady_run<1>(out, count, picture, at, tint);
+    return blend_steady_run<1, true>(out, count, picture, at, tint);
 }
 PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
-    return blend_steady_run<2>(out, count, picture, at, tint);
+    return blend_steady_run<2, true>(out, count, picture, at, tint);
 }
 PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                           Weights tint) {
-    blend_level_run(out, count, picture, at, step, tint);
+    blend_level_run<true>(out, count, picture, at, step, tint);
 }
 PIER_WIDE void wide_turned(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                            Weights tint) {
-    blend_run<true>(out, count, picture, at, step, tint);
+    blend_run<true, true>(out, count, picture, at, step, tint);
 }
 constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_level, wide_turned};
 #else
