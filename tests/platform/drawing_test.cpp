@@ -174,26 +174,6 @@ TEST_F(Drawing, RowsOfOneColourBlendAsOnePixelAtATime) {
     expect_as_one_pixel_at_a_time(quads);
 }
 
-TEST_F(Drawing, TurnedRowsOfAThinPictureBlendAsOnePixelAtATime) {
-    // A line across a clear picture, as a rod, and a few texels by its corners: each turned row is cut down to the
-    // columns seen in the rows of texels that it crosses, whichever way it runs through the picture.
-    Bitmap rod(48, 40);
-    for (int y = 0; y < rod.height; ++y) {
-        for (int x = y; x < y + 3; ++x) rod.at(x, y) = {std::uint8_t(5 * x), std::uint8_t(6 * y), 200, 255};
-    }
-    rod.at(47, 0) = rod.at(0, 39) = {250, 40, 90, 180};
-    rod.premultiply();
-    const auto texture = texture_of(rod);
-    std::vector<Quad> quads;
-    for (const Vec2 x_axis : {Vec2{150, 30}, Vec2{-140, 60}, Vec2{90, -70}, Vec2{-100, -20}, Vec2{200, 3}}) {
-        Quad quad = upright(*texture, {160, 120}, {});
-        quad.place = {x_axis, {-x_axis.y * 0.8f, x_axis.x * 0.8f}, {160 - x_axis.x / 2, 110 - x_axis.y / 3}};
-        quads.push_back(quad);
-    }
-    quads.back().part = {{-0.2f, -0.1f}, {1.3f, 1.2f}};  // past the edges, where the border is read
-    expect_as_one_pixel_at_a_time(quads);
-}
-
 TEST_F(Drawing, BothBuildsOfTheBlendLoopsDrawTheSamePixels) {
     if (!CpuRasteriser::has_wide_vectors()) GTEST_SKIP() << "the processor has only the narrow vectors";
     // Noise with clear stretches, so that the loops pass over some of it.

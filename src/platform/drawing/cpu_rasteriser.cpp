@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <limits>
 
 namespace pier {
 namespace {
@@ -27,41 +26,22 @@ public:
     };
     Lookup lookup() const { return {bits_.data()}; }
 
-    // The columns of the cells seen in any of the rows of cells from `top` to `bottom`, from `first` to `last`: none
-    // where `first` lies past `last`.
-    struct Stretch {
-        int first, last;
-    };
-    Stretch seen_across(int top, int bottom) const;
-
 private:
     std::vector<std::uint64_t> bits_;
-    std::vector<Stretch> rows_;
 };
 
 SeenCells::SeenCells(const Bitmap& bitmap) {
     const int columns = bitmap.width - 1, rows = bitmap.height - 1;
     if (columns < 1 || rows < 1) return;
     bits_.resize((static_cast<std::size_t>(bitmap.width) * bitmap.height + 63) / 64);
-    rows_.assign(static_cast<std::size_t>(rows), Stretch{columns, -1});
     std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
         for (int x = 0; x < columns; ++x) {
             const std::size_t texel = static_cast<std::size_t>(y) * bitmap.width + x;
-            if ((seen_in_column[x] | seen_in_column[x + 1]) == 0) continue;
-            bits_[texel >> 6] |= 1ull << (texel & 63);
-            rows_[y].first = std::min(rows_[y].first, x), rows_[y].last = x;
+            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0) bits_[texel >> 6] |= 1ull << (texel & 63);
         }
     }
-}
-
-SeenCells::Stretch SeenCells::seen_across(int top, int bottom) const {
-    Stretch seen{std::numeric_limits<int>::max(), -1};
-    for (int y = top; y <= bottom && y < static_cast<int>(rows_.size()); ++y) {
-        seen.first = std::min(seen.first, rows_[y].first), seen.last = std::max(seen.last, rows_[y].last);
-    }
-    return seen;
 }
 
 // Whether each row of a picture is of one colour all across, as in a strip of sky to be stretched wide.
@@ -253,50 +233,9 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
 // own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
-// The first of the `count` pixels of a run, as far as `count`, for which `past` holds, where it holds from some pixel
-// on: found by halves.
-template <class Past>
-int first_past(int count, Past past) {
-    int before = 0, end = count;
-    while (before < end) {
-        const int middle = before + (end - before) / 2;
-        past(middle) ? end = middle : before = middle + 1;
-    }
-    return before;
-}
-
-// Narrows a turned run to the pixels whose cells may be seen: those that lie within the columns seen in any of the
-// rows of cells that the run crosses. A thin picture turned, as a rod or a ray, leaves most of each row clear. Gives
-// false where nothing is left.
-PIER_KERNEL bool narrow_to_seen(const CpuTexture& picture, Pixel*& out, int& count, FixedPoint& at, FixedPoint step) {
-    const std::int64_t end_x = at.x + std::int64_t{count - 1} * step.x, end_y = at.y + std::int64_t{count - 1} * step.y;
-    // A run that would step past the range of an int is left whole, as the points wrap.
-    if (end_x != static_cast<int>(end_x) || end_y != static_cast<int>(end_y)) return true;
-    const Bitmap& texture = picture.bitmap;
-    const int last_x = texture.width - 2, last_y = texture.height - 2;
-    const auto cell = [](std::int64_t fixed, int last) { return clamp(static_cast<int>(fixed >> 16), 0, last); };
-    const int rows[]{cell(at.y, last_y), cell(end_y, last_y)};
-    const SeenCells::Stretch seen = picture.seen.seen_across(std::min(rows[0], rows[1]), std::max(rows[0], rows[1]));
-    if (seen.first > seen.last) return false;
-    const auto column = [&](int pixel) { return cell(at.x + std::int64_t{pixel} * step.x, last_x); };
-    const bool rightwards = step.x >= 0;
-    const int first = first_past(
-        count, [&](int pixel) { return rightwards ? column(pixel) >= seen.first : column(pixel) <= seen.last; });
-    const int end = first_past(
-        count, [&](int pixel) { return rightwards ? column(pixel) > seen.last : column(pixel) < seen.first; });
-    if (first >= end) return false;
-    out += first, count = end - first;
-    at = FixedPoint(static_cast<int>(at.x + std::int64_t{first} * step.x),
-                    static_cast<int>(at.y + std::int64_t{first} * step.y));
-    return true;
-}
-
 template <bool kTurned, bool kWide>
 PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                            Weights tint_of_one) {
-    if constexpr (kTurned) {
-        if (!narrow_to_seen(picture, out, count, at, step)) return;
-    }
     const Channels tint = spread_tint(tint_of_one);
     const Bitmap& texture = picture.bitmap;
     const Source source{texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2,
