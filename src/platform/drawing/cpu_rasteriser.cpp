@@ -21,8 +21,9 @@ public:
     struct Lookup {
         const std::uint64_t* bits;
 
-        // In its lowest bit, whether the cell whose upper left texel this is is seen.
-        std::uint64_t has(int texel) const { return bits[texel >> 6] >> (texel & 63); }
+        // In its lowest bit, whether the cell whose upper left texel this is is seen. The texel is taken as unsigned,
+        // as it is, so that it needs no widening to index with.
+        std::uint64_t has(unsigned texel) const { return bits[texel >> 6] >> (texel & 63); }
     };
     Lookup lookup() const { return {bits_.data()}; }
 
@@ -177,7 +178,8 @@ PIER_KERNEL Places points(int at, int step, Places nth) {
 // The texel on the upper left of each point, kept within the texture, whose last cell starts at `last`.
 PIER_KERNEL Places texels_at(Places fixed, int last) {
     const Places texels = fixed >> 16;
-    return texels < 0 ? Places{} : texels > last ? Places{} + last : texels;
+    const Places from_0 = texels < 0 ? Places{} : texels;
+    return from_0 > last ? Places{} + last : from_0;
 }
 
 // How far each point lies from that texel to the next, in 256ths, given to all four channels of its pixel.
@@ -216,8 +218,9 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         const SeenCells::Lookup seen = source.seen;
         if (((seen.has(cells[0]) | seen.has(cells[1]) | seen.has(cells[2]) | seen.has(cells[3])) & 1) == 0) return;
     }
-    const Pixel* const upper[]{source.texels + cells[0], source.texels + cells[1], source.texels + cells[2],
-                               source.texels + cells[3]};
+    const Quarters at = Quarters(cells);
+    const Pixel* const upper[]{source.texels + at[0], source.texels + at[1], source.texels + at[2],
+                               source.texels + at[3]};
     const Pixel* const lower[]{upper[0] + source.width, upper[1] + source.width, upper[2] + source.width,
                                upper[3] + source.width};
     const auto [upper_left, upper_right] =
