@@ -179,7 +179,8 @@ PIER_KERNEL Places points(int at, int step, Places nth) {
 PIER_KERNEL Places texels_at(Places fixed, int last) {
     const Places texels = fixed >> 16;
     const Places from_0 = texels < 0 ? Places{} : texels;
-    return from_0 > last ? Places{} + last : from_0;
+    const Places last_one = Places{} + last;
+    return from_0 < last_one ? from_0 : last_one;
 }
 
 // How far each point lies from that texel to the next, in 256ths, given to all four channels of its pixel.
@@ -257,8 +258,9 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
             cells_at(source, Places(Quarters(x) + 2 * four_steps), Places(Quarters(y) + 2 * four_steps_down));
         if constexpr (kTurned) {
             for (int i = 0; i < 4; i += 3) {
-                __builtin_prefetch(source.texels + later_cells[i]);
-                __builtin_prefetch(source.texels + later_cells[i] + source.width);
+                const Pixel* const upper = source.texels + static_cast<unsigned>(later_cells[i]);
+                __builtin_prefetch(upper);
+                __builtin_prefetch(upper + source.width);
             }
         }
         blend_four_at<kTurned, kWide>(out, 4, source, cells, x, y, tint);
