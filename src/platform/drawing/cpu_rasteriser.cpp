@@ -66,7 +66,8 @@ struct CpuTexture final : Texture {
 // The blend loops below work on four pixels at a time: as bytes, 16 of them, and widened to 16-bit channels, with room
 // to be multiplied by a weight of up to 256. Written once with the compiler's vectors, they are built twice, for the
 // 128-bit vectors that every x86-64 has, in which each step takes two halves, and for 256-bit ones, where the processor
-// has them. The arithmetic is integer and the same lane for lane, so that both builds draw the same pixels.
+// has them. The arithmetic is integer and the same lane for lane, so that both builds draw the same pixels; where the
+// compiler would take a poor way to the same lanes in one build, `kWide` gives that build its own.
 using FourPixels = std::uint8_t __attribute__((vector_size(16)));
 using Channels = std::uint16_t __attribute__((vector_size(32)));
 using Quarters = std::uint32_t __attribute__((vector_size(16)));
@@ -100,8 +101,9 @@ PIER_KERNEL void store_four(FourPixels four, Pixel* pixels, int count) {
 
 template <bool kWide>
 PIER_KERNEL Channels widen(FourPixels four) {
-    // The 128-bit build widens each half apart, the 256-bit one all at once: asked to convert, it would take halves
-    // too.
+    // Asked to convert, the compiler widens each half apart even with wide vectors; spelt out as a shuffle, it does
+    // the wide build's in one step, but the narrow build's a byte at a time. Each build takes its own way to the same
+    // lanes.
     if constexpr (kWide) {
         return Channels(__builtin_shufflevector(four, FourPixels{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7,
                                                 16, 8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16));
@@ -177,6 +179,7 @@ PIER_KERNEL Places points(int at, int step, Places nth) {
 
 // The texel on the upper left of each point, kept within the texture, whose last cell starts at `last`.
 PIER_KERNEL Places texels_at(Places fixed, int last) {
+    // Written as a lower bound and then an upper one, so that the wide build takes the processor's own.
     const Places texels = fixed >> 16;
     const Places from_0 = texels < 0 ? Places{} : texels;
     const Places last_one = Places{} + last;
@@ -219,7 +222,7 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         const SeenCells::Lookup seen = source.seen;
         if (((seen.has(cells[0]) | seen.has(cells[1]) | seen.has(cells[2]) | seen.has(cells[3])) & 1) == 0) return;
     }
-    const Quarters at = Quarters(cells);
+    const Quarters at = Quarters(cells);  // never below 0, and unsigned, they index without widening
     const Pixel* const upper[]{source.texels + at[0], source.texels + at[1], source.texels + at[2],
                                source.texels + at[3]};
     const Pixel* const lower[]{upper[0] + source.width, upper[1] + source.width, upper[2] + source.width,
