@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <random>
@@ -388,6 +389,59 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
         other.draw_into(Canvas(afresh), false);
         other.draw(background, quads);
         ASSERT_EQ(std::memcmp(window->pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << "frame " << frame;
+    }
+}
+
+// A turned quad, such as a fishing line across the pier, marks every tile that it touches, and none far from it.
+TEST(ChangeTracker, MarksTheTilesAlongATurnedQuadAndNoneFarFromIt) {
+    const Texture texture;
+    const SDL_Point size{kTarget.w, kTarget.h};
+    const Affine places[] = {
+        {{300, 200}, {-1.5f, 2.25f}, {10, 20}},         // a line from corner to corner
+        {{-250, 180}, {2, 2.7f}, {290, 30}},            // the other way
+        {{200, 0.004f}, {0, 3}, {40, 100}},             // across, turned by a hair
+        {{0.003f, 200}, {-3, 0}, {160, 10}},            // down, turned by a hair
+        {{80, 60}, {-60, 80}, {150, 40}},               // a square on its corner
+        {{1000, 700}, {-0.8f, 1.1f}, {-300, -200}},     // from far outside
+        {{30.5f, -170}, {-4.25f, -1}, {100.25f, 230}},  // upward, to the left
+    };
+    for (const Affine& place : places) {
+        ChangeTracker tracker;
+        tracker.begin(size, kNight);
+        tracker.finish();  // the first frame is new all over
+        tracker.begin(size, kNight);
+        const Quad quad{&texture, kWhole, place, kWhite, kTarget};
+        const SDL_Rect bounds = quad.bounds();
+        const int left = std::max(bounds.x, 0), top = std::max(bounds.y, 0);
+        const int right = std::min(bounds.x + bounds.w, size.x), bottom = std::min(bounds.y + bounds.h, size.y);
+        tracker.add(quad, {left, top, right - left, bottom - top});
+        const std::span<const SDL_Rect> changed = tracker.finish();
+
+        // Pixels that the quad covers, and, around them, those within three tiles.
+        constexpr int kNear = 3 * TileMask::kTile, kSamples = 400;
+        std::vector<char> covers(static_cast<std::size_t>(size.x * size.y)), near(covers.size());
+        for (int i = 0; i < kSamples; ++i) {
+            for (int j = 0; j < kSamples; ++j) {
+                const Vec2 at = place * Vec2((i + 0.5f) / kSamples, (j + 0.5f) / kSamples);
+                const int x = static_cast<int>(std::floor(at.x)), y = static_cast<int>(std::floor(at.y));
+                for (int ny = std::max(y - kNear, 0); ny <= std::min(y + kNear, size.y - 1); ++ny) {
+                    if (x + kNear < 0 || x - kNear >= size.x) continue;
+                    std::fill(&near[ny * size.x + std::max(x - kNear, 0)],
+                              &near[ny * size.x + std::min(x + kNear, size.x - 1)] + 1, true);
+                }
+            }
+        }
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vec2 in_square = place.inverse_of({x + 0.5f, y + 0.5f});
+                const bool covered = in_square.x >= 0 && in_square.x <= 1 && in_square.y >= 0 && in_square.y <= 1;
+                const bool marked = std::ranges::any_of(changed, [&](const SDL_Rect& area) {
+                    return x >= area.x && x < area.x + area.w && y >= area.y && y < area.y + area.h;
+                });
+                ASSERT_TRUE(!covered || marked) << "left out " << x << ", " << y << " of " << place.origin.x;
+                ASSERT_TRUE(near[y * size.x + x] || !marked) << "marked " << x << ", " << y << " of " << place.origin.x;
+            }
+        }
     }
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 constexpr int kTile = TileMask::kTile;
+// Of the unit square, from one tile to the next: below it, rounding could make a tile meet the square that lies beyond
+// one that does not.
+constexpr float kSmallestStep = 1e-4f;
 
 }  // namespace
 
@@ -195,19 +198,51 @@ void ChangeTracker::find_runs(const Seen& seen, std::vector<Run>& runs) const {
         const float centre = static_cast<float>(low + high) / 2.0f, half = static_cast<float>(high - low) / 2.0f;
         return std::pair{axis * centre, glm::abs(axis * half)};
     };
+    const int first_column = area.x / kTile, last_column = (area.x + area.w - 1) / kTile;
     for (int row = area.y / kTile; row <= (area.y + area.h - 1) / kTile; ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
         const auto [down, down_reach] = along(top, bottom, to_square.y_axis);
-        int run = -1;  // the first column of the run of tiles being marked
-        const int last_column = (area.x + area.w - 1) / kTile;
-        for (int column = area.x / kTile; column <= last_column; ++column) {
+        const auto meets = [&](int column) {
             const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
             const auto [across, across_reach] = along(left, right, to_square.x_axis);
             const Vec2 centre = to_square.origin + across + down, reach = across_reach + down_reach;
             const Vec2 low = centre - reach, high = centre + reach;
-            const bool meets = high.x >= 0 && high.y >= 0 && low.x <= 1 && low.y <= 1;
-            if (meets && run < 0) run = column;
-            if (!meets && run >= 0) runs.push_back({row, std::exchange(run, -1), column - 1});
+            return high.x >= 0 && high.y >= 0 && low.x <= 1 && low.y <= 1;
+        };
+        // Along a row, the bounds of whole tiles step the same way from one to the next, so those that meet the square
+        // make one run, whose ends follow from the first tile's bounds and the step. The ends are then tried as each
+        // tile is; where they do not hold, every tile of the row is tried.
+        const auto [from, to] = [&] {
+            float first = static_cast<float>(first_column), last = static_cast<float>(last_column);
+            const auto [start, reach] = along(first_column * kTile, (first_column + 1) * kTile, to_square.x_axis);
+            for (const int axis : {0, 1}) {
+                const float step = to_square.x_axis[axis] * kTile,
+                            centre = to_square.origin[axis] + start[axis] + down[axis];
+                const float spread = reach[axis] + down_reach[axis];
+                if (std::abs(step) < kSmallestStep) {
+                    // Then the row is one run only if all of it lies well within the square along this axis.
+                    const float drift = std::abs(step) * static_cast<float>(last_column - first_column + 1) + 1e-3f;
+                    if (centre + spread < drift || centre - spread > 1 - drift) return std::pair{0, -1};
+                    continue;
+                }
+                const float to_low = (-spread - centre) / step, to_high = (1 + spread - centre) / step;
+                first = std::max(first, first_column + std::min(to_low, to_high));
+                last = std::min(last, first_column + std::max(to_low, to_high));
+            }
+            if (!(first <= last)) return std::pair{0, -1};
+            return std::pair{static_cast<int>(std::ceil(first)), static_cast<int>(std::floor(last))};
+        }();
+        const bool holds = from <= to && meets(from) && meets(to) && (from == first_column || !meets(from - 1)) &&
+                           (to == last_column || !meets(to + 1));
+        if (holds) {
+            runs.push_back({row, from, to});
+            continue;
+        }
+        int run = -1;  // the first column of the run of tiles being marked
+        for (int column = first_column; column <= last_column; ++column) {
+            const bool is_met = meets(column);
+            if (is_met && run < 0) run = column;
+            if (!is_met && run >= 0) runs.push_back({row, std::exchange(run, -1), column - 1});
         }
         if (run >= 0) runs.push_back({row, run, last_column});
     }
