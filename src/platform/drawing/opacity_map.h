@@ -1,6 +1,8 @@
 // A coarse map of where a picture is clear and where it is opaque.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -26,19 +28,19 @@ struct OpacityBand {
     // Of the columns between the reaches of two widths, which are shares of the picture's width.
     Opacity across(float left, Reach at_left, float right, Reach at_right) const {
         const bool is_turned = right < left;
-        const int first = (is_turned ? at_right : at_left).first, last = (is_turned ? at_left : at_right).last;
-        return static_cast<Opacity>((any_between(clear, first, last) ? kClear : 0) |
-                                    (any_between(opaque, first, last) ? kOpaque : 0));
-    }
-
-private:
-    static bool any_between(const std::vector<std::uint64_t>& bits, int first, int last) {
-        for (int word = first / 64; word <= last / 64 && word < static_cast<int>(bits.size()); ++word) {
-            const std::uint64_t from_first = ~std::uint64_t{0} << (word == first / 64 ? first % 64 : 0);
-            const std::uint64_t to_last = ~std::uint64_t{0} >> (word == last / 64 ? 63 - last % 64 : 0);
-            if (bits[word] & from_first & to_last) return true;
+        // Blocks count from 0, so that they split into words and bits without a sign to mind.
+        const auto first = static_cast<unsigned>((is_turned ? at_right : at_left).first);
+        const auto last = static_cast<unsigned>((is_turned ? at_left : at_right).last);
+        std::uint64_t any_clear = 0, any_opaque = 0;
+        const std::size_t end = std::min<std::size_t>(last / 64 + 1, clear.size());
+        for (std::size_t word = first / 64; word < end; ++word) {
+            std::uint64_t mask = ~std::uint64_t{0};
+            if (word == first / 64) mask &= ~std::uint64_t{0} << first % 64;
+            if (word == last / 64) mask &= ~std::uint64_t{0} >> (63 - last % 64);
+            any_clear |= clear[word] & mask;
+            any_opaque |= opaque[word] & mask;
         }
-        return false;
+        return static_cast<Opacity>((any_clear ? kClear : 0) | (any_opaque ? kOpaque : 0));
     }
 };
 
