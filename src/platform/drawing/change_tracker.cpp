@@ -202,7 +202,7 @@ void ChangeTracker::find_runs(const Seen& seen, std::vector<Run>& runs) const {
     for (int row = area.y / kTile; row <= (area.y + area.h - 1) / kTile; ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
         const auto [down, down_reach] = along(top, bottom, to_square.y_axis);
-        const auto meets = [&](int column) {
+        const auto meets = [&](int column) __attribute__((always_inline)) {
             const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
             const auto [across, across_reach] = along(left, right, to_square.x_axis);
             const Vec2 centre = to_square.origin + across + down, reach = across_reach + down_reach;
