@@ -149,15 +149,17 @@ private:
     void spread_live(bool live, std::vector<Component*>& affected);
     void bury();
 
-    std::string tag_;
+    // What every walk of the tree reads of each object lies together, in as few lines of the cache as may be, just
+    // after the place and the look above.
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Graphic*> graphics_;
-    LayoutState layout_;
     bool active_ = true;
     bool live_ = false;
     bool dying_ = false;
+    std::string tag_;
+    LayoutState layout_;
 };
 
 }  // namespace pier
