@@ -68,14 +68,30 @@ std::vector<SDL_Rect> TileMask::rectangles() const {
 
 bool ChangeTracker::Drawn::operator==(const Drawn& other) const {
     static_assert(sizeof(Drawn) == 12 * sizeof(std::uint64_t), "no padding between the fields");
-    return std::memcmp(this, &other, sizeof(Drawn)) == 0;
+    // Word by word, all of them, without a call: two are compared once their hashes agree, when they are all but
+    // always alike, and an early way out would seldom be taken.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
+    const auto* others = reinterpret_cast<const unsigned char*>(&other);
+    std::uint64_t differs = 0;
+    for (std::size_t at = 0; at < sizeof(Drawn); at += sizeof(std::uint64_t)) {
+        std::uint64_t word, other_word;
+        std::memcpy(&word, bytes + at, sizeof(word));
+        std::memcpy(&other_word, others + at, sizeof(other_word));
+        differs |= word ^ other_word;
+    }
+    return differs == 0;
 }
 
 std::uint64_t ChangeTracker::Drawn::hash() const {
-    std::uint64_t words[12];
-    std::memcpy(words, this, sizeof(words));
+    // Word by word, straight from the fields as they were just written: a copy of them all at once would read wider
+    // than they were written, and wait for each write to land first.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
     std::uint64_t hash = 0;
-    for (const std::uint64_t word : words) hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    for (std::size_t at = 0; at < sizeof(Drawn); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof(word));
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    }
     return hash ^ hash >> 29;
 }
 

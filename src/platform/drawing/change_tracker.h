@@ -63,6 +63,9 @@ private:
         int row, first, last;
     };
     struct Seen {
+        // Left unset, as `add` sets all of it at once.
+        Seen() {}
+
         Drawn drawn;
         SDL_Rect area;
         // The runs of tiles that a turned quad crosses, where it was new and they were found.
