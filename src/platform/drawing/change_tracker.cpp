@@ -7,6 +7,8 @@
 
 #include <glm/common.hpp>
 
+#include "platform/drawing/row_runs.h"
+
 namespace pier {
 namespace {
 
@@ -38,30 +40,20 @@ void TileMask::mark_row(int row, int first_column, int last_column) {
 
 std::vector<SDL_Rect> TileMask::rectangles() const {
     std::vector<SDL_Rect> found;
-    // The rectangles that reach down to a row, from left to right, as the runs along it come.
-    std::vector<std::size_t> reaching_row, reaching_next_row;
+    RowRuns runs;
+    const auto rectangle_at = [&](std::size_t at) -> SDL_Rect& { return found[at]; };
     for (int row = 0; row < rows_; ++row) {
         const int top = row * kTile, height = std::min(kTile, size_.y - top);
         const char* tiles = &is_marked_[static_cast<std::size_t>(row) * columns_];
         const char* const end = tiles + columns_;
-        reaching_next_row.clear();
-        std::size_t next_above = 0;
+        runs.next_row();
         for (const char* tile = std::find(tiles, end, true); tile != end; tile = std::find(tile, end, true)) {
             const int left = static_cast<int>(tile - tiles);
             tile = std::find(tile, end, false);
             const int right = static_cast<int>(tile - tiles);
             const SDL_Rect run{left * kTile, top, std::min(right * kTile, size_.x) - left * kTile, height};
-            while (next_above < reaching_row.size() && found[reaching_row[next_above]].x < run.x) ++next_above;
-            if (next_above < reaching_row.size() && found[reaching_row[next_above]].x == run.x &&
-                found[reaching_row[next_above]].w == run.w) {
-                found[reaching_row[next_above]].h += height;
-                reaching_next_row.push_back(reaching_row[next_above]);
-            } else {
-                reaching_next_row.push_back(found.size());
-                found.push_back(run);
-            }
+            if (runs.add(run, found.size(), rectangle_at) == found.size()) found.push_back(run);
         }
-        std::swap(reaching_row, reaching_next_row);
     }
     return found;
 }

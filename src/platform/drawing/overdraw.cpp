@@ -58,7 +58,7 @@ bool OverdrawFilter::hides(const SDL_Rect& area) const {
 
 // Keeps the quad once for each run of tiles in which it shows, clipped to that run.
 void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
-    above_.clear();
+    pieces_.restart();
     const Vec2 origin = quad.share_at(Vec2(area.x, area.y));
     const Vec2 per_pixel = quad.part.size() / Vec2{quad.place.x_axis.x, quad.place.y_axis.y};
     const auto share_at = [&](int x, int y) { return origin + Vec2(x - area.x, y - area.y) * per_pixel; };
@@ -75,7 +75,7 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
         // A row of tiles reads the same rows of the picture's blocks all along.
         opacity.band(share_at(area.x, top).y, share_at(area.x, bottom).y, band_);
         SDL_Rect run{0, top, 0, bottom - top};
-        next_above_ = 0;
+        pieces_.next_row();
         for (int column = first_column; column < end_column; ++column) {
             char& is_covered = is_covered_[row * columns_ + column];
             if (is_covered) continue;
@@ -91,26 +91,14 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
             run.w = right - run.x;
         }
         add_run(quad, run);
-        std::swap(above_, reaching_);
-        reaching_.clear();
     }
 }
 
-// A run that continues a piece from the row above makes that piece taller. Only the pieces that reach the row above
-// can go on, and they come from left to right, as the runs do.
+// A run that continues a piece from the row above makes that piece taller.
 void OverdrawFilter::add_run(const Quad& quad, const SDL_Rect& run) {
     if (run.w == 0) return;
-    while (next_above_ < above_.size() && kept_[above_[next_above_]].clip.x < run.x) ++next_above_;
-    if (next_above_ < above_.size()) {
-        SDL_Rect& above = kept_[above_[next_above_]].clip;
-        if (above.x == run.x && above.w == run.w) {
-            above.h += run.h;
-            reaching_.push_back(above_[next_above_]);
-            return;
-        }
-    }
-    reaching_.push_back(kept_.size());
-    kept_.emplace_back(quad).clip = run;
+    const auto clip_at = [&](std::size_t at) -> SDL_Rect& { return kept_[at].clip; };
+    if (pieces_.add(run, kept_.size(), clip_at) == kept_.size()) kept_.emplace_back(quad).clip = run;
 }
 
 }  // namespace pier

@@ -6,6 +6,7 @@
 
 #include "platform/drawing/opacity_map.h"
 #include "platform/drawing/rasteriser.h"
+#include "platform/drawing/row_runs.h"
 
 namespace pier {
 
@@ -36,9 +37,8 @@ private:
     };
     std::vector<Edge> edges_;
     OpacityBand band_;
-    // The pieces of the quad being cut that reach the row above it, from left to right, and those that reach this row.
-    std::vector<std::size_t> above_, reaching_;
-    std::size_t next_above_ = 0;
+    // The pieces of the quad being cut, as its runs of tiles come.
+    RowRuns pieces_;
 };
 
 }  // namespace pier
