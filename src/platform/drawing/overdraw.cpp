@@ -70,20 +70,26 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
         const float share = share_at(std::clamp(column * kTile, area.x, area.x + area.w), area.y).x;
         edges_.push_back({share, opacity.reach(0, share)});
     }
+    // Held apart from the members and the arguments, which the compiler would otherwise read again after each mark
+    // of a tile: a char may stand for anything.
+    const int left_end = area.x, right_end = area.x + area.w;
+    const bool is_solid = quad.tint.a >= 1;
+    const Edge* const edges = edges_.data();
     for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
         // A row of tiles reads the same rows of the picture's blocks all along.
         opacity.band(share_at(area.x, top).y, share_at(area.x, bottom).y, band_);
         SDL_Rect run{0, top, 0, bottom - top};
         pieces_.next_row();
+        const bool may_cover = is_solid && bottom - top == kTile;
+        char* const is_covered = &is_covered_[static_cast<std::size_t>(row) * columns_];
         for (int column = first_column; column < end_column; ++column) {
-            char& is_covered = is_covered_[row * columns_ + column];
-            if (is_covered) continue;
-            const int left = std::max(column * kTile, area.x), right = std::min((column + 1) * kTile, area.x + area.w);
-            const Edge &at_left = edges_[column - first_column], &at_right = edges_[column - first_column + 1];
+            if (is_covered[column]) continue;
+            const int left = std::max(column * kTile, left_end), right = std::min((column + 1) * kTile, right_end);
+            const Edge &at_left = edges[column - first_column], &at_right = edges[column - first_column + 1];
             const Opacity found = band_.across(at_left.share, at_left.reach, at_right.share, at_right.reach);
             if (found == kClear) continue;
-            is_covered = found == kOpaque && quad.tint.a >= 1 && right - left == kTile && bottom - top == kTile;
+            if (found == kOpaque && may_cover && right - left == kTile) is_covered[column] = true;
             if (run.w == 0 || left - (run.x + run.w) >= kShortestGap) {
                 add_run(quad, run);
                 run.x = left;
