@@ -106,7 +106,19 @@ void draw_stage() {
     pose_stage();
     Renderer& renderer = *services.renderer;
     const Affine view = camera_view();
-    for (const Shown& shown : survey()) {
+    const std::vector<Shown> all_shown = survey();
+    // Each object, the list of its graphics and each graphic lie apart in memory, and each is found only through the
+    // one before: they are asked for a few objects ahead, each a step further along, so that they come while the
+    // objects before them are drawn.
+    constexpr std::size_t kObjectAhead = 12, kListAhead = 6, kGraphicAhead = 3;
+    const auto ahead = [&](std::size_t at) { return at < all_shown.size() ? all_shown[at].object : nullptr; };
+    for (std::size_t at = 0; at < all_shown.size(); ++at) {
+        if (const Object* object = ahead(at + kObjectAhead)) __builtin_prefetch(&object->graphics());
+        if (const Object* object = ahead(at + kListAhead)) __builtin_prefetch(object->graphics().data());
+        if (const Object* object = ahead(at + kGraphicAhead); object && !object->graphics().empty()) {
+            __builtin_prefetch(object->graphics().front());
+        }
+        const Shown& shown = all_shown[at];
         if (shown.alpha <= 0 || shown.clip.is_empty()) continue;
         for (Graphic* graphic : shown.object->graphics()) {
             if (!graphic->is_enabled() || graphic->color.a <= 0) continue;
