@@ -20,6 +20,15 @@ bool is_canvas(const Object& object) {
     return std::ranges::any_of(canvases, [&](const Handle<Object>& canvas) { return canvas.get() == &object; });
 }
 
+// The children lie apart in memory: all asked for before the first is visited, they come while the walk goes down the
+// ones before them. What the walk reads of an object lies in its first 192 bytes.
+void ask_ahead(const Object& object) {
+    constexpr std::size_t kLine = 64, kRead = std::min<std::size_t>(192, sizeof(Object));
+    const char* bytes = reinterpret_cast<const char*>(&object);
+    for (std::size_t at = 0; at < kRead; at += kLine) __builtin_prefetch(bytes + at);
+    __builtin_prefetch(bytes + kRead - 1);  // the object need not begin a line
+}
+
 void visit(Object& object, Shown shown, std::vector<Shown>& found) {
     const Affine at_rest = object.to_parent();
     Affine local = at_rest;
@@ -36,7 +45,9 @@ void visit(Object& object, Shown shown, std::vector<Shown>& found) {
         shown.clip = shown.clip.clipped(shown.screen_bounds());
         shown.clip_at_rest = shown.clip_at_rest.clipped(shown.bounds_at_rest());
     }
-    for (const auto& child : object.owned_children()) {
+    const auto& children = object.owned_children();
+    for (const auto& child : children) ask_ahead(*child);
+    for (const auto& child : children) {
         if (child->is_active_in_hierarchy() && !is_canvas(*child)) visit(*child, shown, found);
     }
 }
