@@ -14,8 +14,8 @@ namespace {
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 constexpr int kTile = TileMask::kTile;
-// Of the unit square, from one tile to the next: below it, rounding could make a tile meet the square that lies beyond
-// one that does not.
+// The least step, in the unit square, from one tile's bounds to the next along a row that a run's ends are worked out
+// from: below it, rounding could make a tile meet the square beyond one that does not.
 constexpr float kSmallestStep = 1e-4f;
 
 }  // namespace
