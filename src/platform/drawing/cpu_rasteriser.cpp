@@ -474,7 +474,7 @@ void keep_inside(float start, float step, float& first, float& end) {
 }
 
 // Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
-// area begins, so that a pixel comes out the same however the quad is cut up.
+// area begins, so that a pixel comes out the same however the quad is cut up. What the rows share is found once.
 void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
                const SDL_Rect& area) {
     const CpuTexture& picture = *static_cast<const CpuTexture*>(quad.texture);
@@ -492,39 +492,71 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
     const float determinant = place.x_axis.x * place.y_axis.y - place.y_axis.x * place.x_axis.y;
     const float across = static_cast<float>(bounds.x) + 0.5f - place.origin.x;
     const Vec2 across_share{across * place.y_axis.y, across * place.x_axis.y};
+    const auto down_at = [&](int y) { return static_cast<float>(y) + 0.5f - place.origin.y; };
     const auto row_start = [&](int y) {
         if (determinant == 0) return Vec2{};
-        const float down = static_cast<float>(y) + 0.5f - place.origin.y;
+        const float down = down_at(y);
         return Vec2{across_share.x - down * place.y_axis.x, down * place.x_axis.x - across_share.y} / determinant;
     };
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        const Vec2 start = row_start(y);
-        float enters = 0, end = static_cast<float>(bounds.w);
-        if (!quad.is_upright()) {
-            for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
-        }
-        // A row that misses a quad turned by a hair enters it far away, past the range of an int.
-        if (!(enters < end)) continue;
-        const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
-        const int count = std::min(static_cast<int>(end), area.x + area.w - bounds.x) - first;
-        if (count <= 0) continue;
-        // One texel on for the border, and half a texel back to the nearest centre above and to the left.
-        const FixedPoint entry((quad.part.min + (start + step * enters) * quad.part.size()) * size + 0.5f);
-        const auto stepped = [&, skipped = first - static_cast<int>(enters)](int from, int by) {
-            return static_cast<int>(from + std::int64_t{skipped} * by);  // within the texture
-        };
-        FixedPoint texel(stepped(entry.x, texel_step.x), stepped(entry.y, texel_step.y));
-        Pixel* out = &target.at(bounds.x + first, y);
-        int left = count;
-        if (texel_step.y == 0 && (texel_step.x == kOneTexel || texel_step.x == 2 * kOneTexel)) {
-            const int done = texel_step.x == kOneTexel ? kernels.steady_by_one(out, left, picture, texel, tint)
-                                                       : kernels.steady_by_two(out, left, picture, texel, tint);
+    // One texel on for the border, and half a texel back to the nearest centre above and to the left.
+    const Vec2 part_size = quad.part.size();
+    const auto entry = [&](Vec2 start, float enters) {
+        return FixedPoint((quad.part.min + (start + step * enters) * part_size) * size + 0.5f);
+    };
+    const auto stepped = [](int from, int by, int skipped) {
+        return static_cast<int>(from + std::int64_t{skipped} * by);  // within the texture
+    };
+
+    // A level row whose texels are one or two a pixel apart goes to the loop for that first, and the rest of it, near
+    // the edge of the texture, to the level loop.
+    const bool is_level = texel_step.y == 0;
+    const auto steady = !is_level                       ? nullptr
+                        : texel_step.x == kOneTexel     ? kernels.steady_by_one
+                        : texel_step.x == 2 * kOneTexel ? kernels.steady_by_two
+                                                        : nullptr;
+    const auto blend = is_level ? kernels.level : kernels.turned;
+    const auto draw_row = [&](Pixel* out, int left, FixedPoint texel) {
+        if (steady) {
+            const int done = steady(out, left, picture, texel, tint);
             out += done;
             left -= done;
             texel.x += done * texel_step.x;
+            if (left <= 0) return;
         }
-        if (left <= 0) continue;
-        (texel_step.y == 0 ? kernels.level : kernels.turned)(out, left, picture, texel, texel_step, tint);
+        blend(out, left, picture, texel, texel_step, tint);
+    };
+
+    const int right = area.x + area.w - bounds.x;
+    if (quad.is_upright()) {
+        // Each row enters at the quad's left edge and at the same column of the texture: only how far down it lies
+        // is found again, the sums in the same order as for a turned row.
+        const float enters = 0, end = static_cast<float>(bounds.w);
+        const int first = std::max(0, area.x - bounds.x);
+        const int count = std::min(static_cast<int>(end), right) - first;
+        if (count <= 0) return;
+        const float start_x = row_start(area.y).x;
+        const int texel_x = stepped(entry({start_x, 0}, enters).x, texel_step.x, first);
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            const float start_y =
+                determinant == 0 ? 0.0f : (down_at(y) * place.x_axis.x - across_share.y) / determinant;
+            const int texel_y = stepped(entry({start_x, start_y}, enters).y, texel_step.y, first);
+            draw_row(&target.at(bounds.x + first, y), count, {texel_x, texel_y});
+        }
+        return;
+    }
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Vec2 start = row_start(y);
+        float enters = 0, end = static_cast<float>(bounds.w);
+        for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
+        // A row that misses a quad turned by a hair enters it far away, past the range of an int.
+        if (!(enters < end)) continue;
+        const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
+        const int count = std::min(static_cast<int>(end), right) - first;
+        if (count <= 0) continue;
+        const FixedPoint at = entry(start, enters);
+        const int skipped = first - static_cast<int>(enters);
+        draw_row(&target.at(bounds.x + first, y), count,
+                 {stepped(at.x, texel_step.x, skipped), stepped(at.y, texel_step.y, skipped)});
     }
 }
 
