@@ -462,15 +462,20 @@ constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_leve
 constexpr Kernels kWideKernels = kNarrowKernels;
 #endif
 
-// Narrows [first, end) to the steps after which a value that goes from `start` by `step` lies between 0 and 1.
-void keep_inside(float start, float step, float& first, float& end) {
-    if (step == 0) {
-        if (start < 0 || start >= 1) end = first;
-        return;
+// Narrows [first, end) to the steps after which a point that goes from `start` by `step` lies within the unit square.
+void keep_inside(Vec2 start, Vec2 step, float& first, float& end) {
+    // The four divisions at once, each as it would come out alone.
+    using Four = float __attribute__((vector_size(16)));
+    const Four at = Four{-start.x, 1 - start.x, -start.y, 1 - start.y} / Four{step.x, step.x, step.y, step.y};
+    for (int axis : {0, 1}) {
+        if (step[axis] == 0) {
+            if (start[axis] < 0 || start[axis] >= 1) end = first;
+            continue;
+        }
+        const float at_0 = at[2 * axis], at_1 = at[2 * axis + 1];
+        first = std::max(first, std::ceil(std::min(at_0, at_1)));
+        end = std::min(end, std::ceil(std::max(at_0, at_1)));
     }
-    const float at_0 = -start / step, at_1 = (1 - start) / step;
-    first = std::max(first, std::ceil(std::min(at_0, at_1)));
-    end = std::min(end, std::ceil(std::max(at_0, at_1)));
 }
 
 // Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
@@ -515,7 +520,16 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
                         : texel_step.x == 2 * kOneTexel ? kernels.steady_by_two
                                                         : nullptr;
     const auto blend = is_level ? kernels.level : kernels.turned;
-    const auto draw_row = [&](Pixel* out, int left, FixedPoint texel) {
+    // A row's pixels, and the point of the texture that the first of them blends from.
+    struct Row {
+        Pixel* out;
+        int count;
+        int x, y;
+    };
+    const auto draw_row = [&](const Row& row) {
+        Pixel* out = row.out;
+        int left = row.count;
+        FixedPoint texel(row.x, row.y);
         if (steady) {
             const int done = steady(out, left, picture, texel, tint);
             out += done;
@@ -524,6 +538,17 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
             if (left <= 0) return;
         }
         blend(out, left, picture, texel, texel_step, tint);
+    };
+    // The rows are found a few at a time before any of them is drawn: each is worked out apart from the others, and
+    // the processor finds the next while it waits on the sums of the last, rather than between the rows it draws.
+    const auto draw_each_row = [&](auto find_row) {
+        constexpr int kRowsAtOnce = 16;
+        Row rows[kRowsAtOnce];
+        for (int top = area.y; top < area.y + area.h; top += kRowsAtOnce) {
+            int found = 0;
+            for (int y = top; y < std::min(top + kRowsAtOnce, area.y + area.h); ++y) found += find_row(y, rows[found]);
+            for (int i = 0; i < found; ++i) draw_row(rows[i]);
+        }
     };
 
     const int right = area.x + area.w - bounds.x;
@@ -536,28 +561,29 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         if (count <= 0) return;
         const float start_x = row_start(area.y).x;
         const int texel_x = stepped(entry({start_x, 0}, enters).x, texel_step.x, first);
-        for (int y = area.y; y < area.y + area.h; ++y) {
+        return draw_each_row([&](int y, Row& row) {
             const float start_y =
                 determinant == 0 ? 0.0f : (down_at(y) * place.x_axis.x - across_share.y) / determinant;
-            const int texel_y = stepped(entry({start_x, start_y}, enters).y, texel_step.y, first);
-            draw_row(&target.at(bounds.x + first, y), count, {texel_x, texel_y});
-        }
-        return;
+            row = {&target.at(bounds.x + first, y), count, texel_x,
+                   stepped(entry({start_x, start_y}, enters).y, texel_step.y, first)};
+            return true;
+        });
     }
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    draw_each_row([&](int y, Row& row) {
         const Vec2 start = row_start(y);
         float enters = 0, end = static_cast<float>(bounds.w);
-        for (int axis : {0, 1}) keep_inside(start[axis], step[axis], enters, end);
+        keep_inside(start, step, enters, end);
         // A row that misses a quad turned by a hair enters it far away, past the range of an int.
-        if (!(enters < end)) continue;
+        if (!(enters < end)) return false;
         const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
         const int count = std::min(static_cast<int>(end), right) - first;
-        if (count <= 0) continue;
+        if (count <= 0) return false;
         const FixedPoint at = entry(start, enters);
         const int skipped = first - static_cast<int>(enters);
-        draw_row(&target.at(bounds.x + first, y), count,
-                 {stepped(at.x, texel_step.x, skipped), stepped(at.y, texel_step.y, skipped)});
-    }
+        row = {&target.at(bounds.x + first, y), count, stepped(at.x, texel_step.x, skipped),
+               stepped(at.y, texel_step.y, skipped)};
+        return true;
+    });
 }
 
 // The pixels that two areas share: none where either is empty.
