@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace pier {
 namespace {
@@ -462,20 +463,38 @@ constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_leve
 constexpr Kernels kWideKernels = kNarrowKernels;
 #endif
 
+// Four floats, and four whole numbers, side by side, where the processor works them out at once.
+using Floats = float __attribute__((vector_size(16)));
+using Wholes = std::int32_t __attribute__((vector_size(16)));
+
+// The same as `std::ceil` of each, to the bit.
+Floats ceil_of(Floats values) {
+    // From 2^23 on, as for infinities and not-a-numbers, a float is its own ceiling.
+    const Wholes bits = std::bit_cast<Wholes>(values), sign = bits & std::numeric_limits<std::int32_t>::min();
+    const Wholes is_small = (bits ^ sign) < std::bit_cast<std::int32_t>(8388608.0f);
+    const Floats down = __builtin_convertvector(__builtin_convertvector(is_small ? values : 0, Wholes), Floats);
+    const Floats up = down < values ? down + 1 : down;
+    // Kept negative where it rose to 0, as -0.5 rises to -0.
+    return is_small ? std::bit_cast<Floats>(std::bit_cast<Wholes>(up) | sign) : values;
+}
+
 // Narrows [first, end) to the steps after which a point that goes from `start` by `step` lies within the unit square.
 void keep_inside(Vec2 start, Vec2 step, float& first, float& end) {
-    // The four divisions at once, each as it would come out alone.
-    using Four = float __attribute__((vector_size(16)));
-    const Four at = Four{-start.x, 1 - start.x, -start.y, 1 - start.y} / Four{step.x, step.x, step.y, step.y};
-    for (int axis : {0, 1}) {
-        if (step[axis] == 0) {
-            if (start[axis] < 0 || start[axis] >= 1) end = first;
-            continue;
+    // Where each axis reaches 0 and 1, the divisions and their ceilings for both axes at once, each as it would come
+    // out alone.
+    const Floats at =
+        ceil_of(Floats{-start.x, 1 - start.x, -start.y, 1 - start.y} / Floats{step.x, step.x, step.y, step.y});
+    const auto narrow = [&](float from, float by, float at_0, float at_1) {
+        if (by == 0) {
+            if (from < 0 || from >= 1) end = first;
+            return;
         }
-        const float at_0 = at[2 * axis], at_1 = at[2 * axis + 1];
-        first = std::max(first, std::ceil(std::min(at_0, at_1)));
-        end = std::min(end, std::ceil(std::max(at_0, at_1)));
-    }
+        // The ceiling of the nearer, as of the farther, is the nearer of the ceilings.
+        first = std::max(first, std::min(at_0, at_1));
+        end = std::min(end, std::max(at_0, at_1));
+    };
+    narrow(start.x, step.x, at[0], at[1]);
+    narrow(start.y, step.y, at[2], at[3]);
 }
 
 // Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
