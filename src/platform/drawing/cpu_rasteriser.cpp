@@ -478,23 +478,24 @@ Floats ceil_of(Floats values) {
     return is_small ? std::bit_cast<Floats>(std::bit_cast<Wholes>(up) | sign) : values;
 }
 
-// Narrows [first, end) to the steps after which a point that goes from `start` by `step` lies within the unit square.
-void keep_inside(Vec2 start, Vec2 step, float& first, float& end) {
-    // Where each axis reaches 0 and 1, the divisions and their ceilings for both axes at once, each as it would come
-    // out alone.
-    const Floats at =
-        ceil_of(Floats{-start.x, 1 - start.x, -start.y, 1 - start.y} / Floats{step.x, step.x, step.y, step.y});
-    const auto narrow = [&](float from, float by, float at_0, float at_1) {
-        if (by == 0) {
-            if (from < 0 || from >= 1) end = first;
-            return;
-        }
-        // The ceiling of the nearer, as of the farther, is the nearer of the ceilings.
-        first = std::max(first, std::min(at_0, at_1));
-        end = std::min(end, std::max(at_0, at_1));
-    };
-    narrow(start.x, step.x, at[0], at[1]);
-    narrow(start.y, step.y, at[2], at[3]);
+// Narrows each lane's [first, end) to the steps after which a value that goes from its `start` by `step` lies
+// between 0 and 1, as one row at a time would.
+void keep_inside(Floats start, float step, Floats& first, Floats& end) {
+    if (step == 0) {
+        end = (start < 0) | (start >= 1) ? first : end;
+        return;
+    }
+    // The ceiling of the nearer step, as of the farther, is the nearer of the ceilings.
+    const Floats at_0 = ceil_of(-start / step), at_1 = ceil_of((1 - start) / step);
+    const Floats nearer = at_1 < at_0 ? at_1 : at_0, farther = at_0 < at_1 ? at_1 : at_0;
+    first = first < nearer ? nearer : first;
+    end = farther < end ? farther : end;
+}
+
+// As `FixedPoint::fixed` of each lane.
+Wholes fixed_of(Floats texels) {
+    const Floats held = texels < -8192.0f ? -8192.0f : texels > 8192.0f ? 8192.0f : texels;
+    return __builtin_convertvector(held * 65536.0f, Wholes);
 }
 
 // Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
@@ -516,16 +517,14 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
     const float determinant = place.x_axis.x * place.y_axis.y - place.y_axis.x * place.x_axis.y;
     const float across = static_cast<float>(bounds.x) + 0.5f - place.origin.x;
     const Vec2 across_share{across * place.y_axis.y, across * place.x_axis.y};
-    const auto down_at = [&](int y) { return static_cast<float>(y) + 0.5f - place.origin.y; };
-    const auto row_start = [&](int y) {
-        if (determinant == 0) return Vec2{};
-        const float down = down_at(y);
-        return Vec2{across_share.x - down * place.y_axis.x, down * place.x_axis.x - across_share.y} / determinant;
+    // Four rows at a time, a row to a lane, each worked out as it would be alone.
+    const auto down_at = [&](int y) {
+        return __builtin_convertvector(Wholes{0, 1, 2, 3} + y, Floats) + 0.5f - place.origin.y;
     };
     // One texel on for the border, and half a texel back to the nearest centre above and to the left.
     const Vec2 part_size = quad.part.size();
-    const auto entry = [&](Vec2 start, float enters) {
-        return FixedPoint((quad.part.min + (start + step * enters) * part_size) * size + 0.5f);
+    const auto entry = [&](int axis, Floats start, Floats enters) {
+        return fixed_of((quad.part.min[axis] + (start + step[axis] * enters) * part_size[axis]) * size[axis] + 0.5f);
     };
     const auto stepped = [](int from, int by, int skipped) {
         return static_cast<int>(from + std::int64_t{skipped} * by);  // within the texture
@@ -558,14 +557,18 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         }
         blend(out, left, picture, texel, texel_step, tint);
     };
-    // The rows are found a few at a time before any of them is drawn: each is worked out apart from the others, and
-    // the processor finds the next while it waits on the sums of the last, rather than between the rows it draws.
-    const auto draw_each_row = [&](auto find_row) {
+    // The rows are found a few at a time before any of them is drawn, so that the processor works out the next while
+    // it waits on the sums of the last, rather than between the rows it draws. `find_four` finds those of the rows
+    // from `y` on, of the first `lanes`, that the quad crosses.
+    const auto draw_each_row = [&](auto find_four) {
         constexpr int kRowsAtOnce = 16;
         Row rows[kRowsAtOnce];
-        for (int top = area.y; top < area.y + area.h; top += kRowsAtOnce) {
+        const int bottom = area.y + area.h;
+        for (int top = area.y; top < bottom; top += kRowsAtOnce) {
             int found = 0;
-            for (int y = top; y < std::min(top + kRowsAtOnce, area.y + area.h); ++y) found += find_row(y, rows[found]);
+            for (int y = top; y < std::min(top + kRowsAtOnce, bottom); y += 4) {
+                found += find_four(y, std::min(4, bottom - y), &rows[found]);
+            }
             for (int i = 0; i < found; ++i) draw_row(rows[i]);
         }
     };
@@ -578,30 +581,43 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         const int first = std::max(0, area.x - bounds.x);
         const int count = std::min(static_cast<int>(end), right) - first;
         if (count <= 0) return;
-        const float start_x = row_start(area.y).x;
-        const int texel_x = stepped(entry({start_x, 0}, enters).x, texel_step.x, first);
-        return draw_each_row([&](int y, Row& row) {
-            const float start_y =
-                determinant == 0 ? 0.0f : (down_at(y) * place.x_axis.x - across_share.y) / determinant;
-            row = {&target.at(bounds.x + first, y), count, texel_x,
-                   stepped(entry({start_x, start_y}, enters).y, texel_step.y, first)};
-            return true;
+        const Floats start_x =
+            Floats{} + (determinant == 0 ? 0.0f : (across_share.x - down_at(area.y)[0] * place.y_axis.x) / determinant);
+        const int texel_x = stepped(entry(0, start_x, Floats{} + enters)[0], texel_step.x, first);
+        return draw_each_row([&](int y, int lanes, Row* rows) {
+            const Floats start_y =
+                determinant == 0 ? Floats{} : (down_at(y) * place.x_axis.x - across_share.y) / determinant;
+            const Wholes texel_y = entry(1, start_y, Floats{} + enters);
+            for (int i = 0; i < lanes; ++i) {
+                rows[i] = {&target.at(bounds.x + first, y + i), count, texel_x,
+                           stepped(texel_y[i], texel_step.y, first)};
+            }
+            return lanes;
         });
     }
-    draw_each_row([&](int y, Row& row) {
-        const Vec2 start = row_start(y);
-        float enters = 0, end = static_cast<float>(bounds.w);
-        keep_inside(start, step, enters, end);
-        // A row that misses a quad turned by a hair enters it far away, past the range of an int.
-        if (!(enters < end)) return false;
-        const int first = std::max(static_cast<int>(enters), area.x - bounds.x);
-        const int count = std::min(static_cast<int>(end), right) - first;
-        if (count <= 0) return false;
-        const FixedPoint at = entry(start, enters);
-        const int skipped = first - static_cast<int>(enters);
-        row = {&target.at(bounds.x + first, y), count, stepped(at.x, texel_step.x, skipped),
-               stepped(at.y, texel_step.y, skipped)};
-        return true;
+    draw_each_row([&](int y, int lanes, Row* rows) {
+        Floats start_x{}, start_y{};
+        if (determinant != 0) {
+            const Floats down = down_at(y);
+            start_x = (across_share.x - down * place.y_axis.x) / determinant;
+            start_y = (down * place.x_axis.x - across_share.y) / determinant;
+        }
+        Floats enters{}, end = Floats{} + static_cast<float>(bounds.w);
+        keep_inside(start_x, step.x, enters, end);
+        keep_inside(start_y, step.y, enters, end);
+        const Wholes texel_x = entry(0, start_x, enters), texel_y = entry(1, start_y, enters);
+        int found = 0;
+        for (int i = 0; i < lanes; ++i) {
+            // A row that misses a quad turned by a hair enters it far away, past the range of an int.
+            if (!(enters[i] < end[i])) continue;
+            const int first = std::max(static_cast<int>(enters[i]), area.x - bounds.x);
+            const int count = std::min(static_cast<int>(end[i]), right) - first;
+            if (count <= 0) continue;
+            const int skipped = first - static_cast<int>(enters[i]);
+            rows[found++] = {&target.at(bounds.x + first, y + i), count, stepped(texel_x[i], texel_step.x, skipped),
+                             stepped(texel_y[i], texel_step.y, skipped)};
+        }
+        return found;
     });
 }
 
