@@ -577,17 +577,17 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
     if (quad.is_upright()) {
         // Each row enters at the quad's left edge and at the same column of the texture: only how far down it lies
         // is found again, the sums in the same order as for a turned row.
-        const float enters = 0, end = static_cast<float>(bounds.w);
+        const Floats enters{};
         const int first = std::max(0, area.x - bounds.x);
-        const int count = std::min(static_cast<int>(end), right) - first;
+        const int count = std::min(bounds.w, right) - first;
         if (count <= 0) return;
-        const Floats start_x =
-            Floats{} + (determinant == 0 ? 0.0f : (across_share.x - down_at(area.y)[0] * place.y_axis.x) / determinant);
-        const int texel_x = stepped(entry(0, start_x, Floats{} + enters)[0], texel_step.x, first);
+        const float start_x =
+            determinant == 0 ? 0.0f : (across_share.x - down_at(area.y)[0] * place.y_axis.x) / determinant;
+        const int texel_x = stepped(entry(0, Floats{} + start_x, enters)[0], texel_step.x, first);
         return draw_each_row([&](int y, int lanes, Row* rows) {
             const Floats start_y =
                 determinant == 0 ? Floats{} : (down_at(y) * place.x_axis.x - across_share.y) / determinant;
-            const Wholes texel_y = entry(1, start_y, Floats{} + enters);
+            const Wholes texel_y = entry(1, start_y, enters);
             for (int i = 0; i < lanes; ++i) {
                 rows[i] = {&target.at(bounds.x + first, y + i), count, texel_x,
                            stepped(texel_y[i], texel_step.y, first)};
