@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -283,37 +284,28 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
 template <bool kWide>
 PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns, int first, int last_x, Places x,
                                    Channels tint) {
-    const Places cells = texels_at(x, last_x) - first;
+    // Never below 0, and unsigned, they index without widening.
+    const Quarters cells = Quarters(texels_at(x, last_x) - first);
     // Each pixel's column beside the next one, gathered in registers: built in memory, the wide vectors would wait for
-    // their halves to be written.
-    const auto pair = [columns](int cell) {
+    // their halves to be written. The first and third pixels' pairs, and the second and fourth, go side by side, so
+    // that the left and right columns come apart within each half of a wide vector.
+    const auto pair = [columns](unsigned cell) {
         ColumnPair both;
         std::memcpy(&both, &columns[cell], sizeof(both));
         return both;
     };
     const ColumnPair one = pair(cells[0]), two = pair(cells[1]), three = pair(cells[2]), four = pair(cells[3]);
-    const Channels first_two = __builtin_shufflevector(one, two, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const Channels last_two =
-        __builtin_shufflevector(three, four, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const Channels left =
-        __builtin_shufflevector(first_two, last_two, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27);
-    const Channels right =
-        __builtin_shufflevector(first_two, last_two, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31);
+    const Channels first_and_third =
+        __builtin_shufflevector(one, three, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const Channels second_and_fourth =
+        __builtin_shufflevector(two, four, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const Channels left = __builtin_shufflevector(first_and_third, second_and_fourth, 0, 1, 2, 3, 16, 17, 18, 19, 8, 9,
+                                                  10, 11, 24, 25, 26, 27);
+    const Channels right = __builtin_shufflevector(first_and_third, second_and_fourth, 4, 5, 6, 7, 20, 21, 22, 23, 12,
+                                                   13, 14, 15, 28, 29, 30, 31);
     // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
     // branch, whose way is hard to guess along a row.
     store_four(over<kWide>(between(left, right, weights_at<kWide>(x)) * tint >> 8, load_four(out, count)), out, count);
-}
-
-// Whether the first `count` texels of a row, blended down, are all alike.
-PIER_KERNEL bool all_alike(const Weights* columns, int count) {
-    std::uint64_t first;
-    std::memcpy(&first, &columns[0], sizeof(first));
-    for (int i = 1; i < count; ++i) {
-        std::uint64_t next;
-        std::memcpy(&next, &columns[i], sizeof(next));
-        if (next != first) return false;
-    }
-    return true;
 }
 
 // A run of pixels that all blend the same colour, already tinted, from texels alike: each of them comes out as from
@@ -337,9 +329,92 @@ PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
 // Shorter rows are not worth the look.
 constexpr int kShortestOfOneColour = 8;
 
-// Along a level row, every pixel reads the same two rows of texels with the same weight between them: each texel is
-// blended down once, four at a time, and read from there beside the next, so that the pixels, four at a time, are
-// only blended across. They come out as from the loop above.
+// The first `count` of four pixels of a level row (all four, but at the end of a run), at the points `x`, each from the
+// two texels round its point in each of the row's two rows of texels, `above` and the one below it.
+template <bool kWide>
+PIER_KERNEL void blend_level_four(Pixel* out, int count, const Pixel* above, int width, int last_x, Places x,
+                                  Channels down, Channels tint) {
+    const Quarters cells = Quarters(texels_at(x, last_x));
+    const Pixel* const upper[]{above + cells[0], above + cells[1], above + cells[2], above + cells[3]};
+    const auto [upper_left, upper_right] =
+        split_pairs(Halves{load_pair(upper[0]), load_pair(upper[1])}, Halves{load_pair(upper[2]), load_pair(upper[3])});
+    const auto [lower_left, lower_right] =
+        split_pairs(Halves{load_pair(upper[0] + width), load_pair(upper[1] + width)},
+                    Halves{load_pair(upper[2] + width), load_pair(upper[3] + width)});
+    store_four(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, weights_at<kWide>(x), tint,
+                                 load_four(out, count)),
+               out, count);
+}
+
+// A level row, four pixels at a time, each from texels of its own. It comes out as from the loop above.
+template <bool kWide>
+PIER_KERNEL void blend_level_pairs(Pixel* out, int count, const Pixel* above, int width, int last_x, int at, int step,
+                                   Channels down, Channels tint) {
+    const Places first_four{0, 1, 2, 3};
+    const Quarters four_steps = Quarters{} + 4 * static_cast<unsigned>(step);
+    Places x = points(at, step, first_four);
+    for (; count >= 4; count -= 4, out += 4, x = Places(Quarters(x) + four_steps))
+        blend_level_four<kWide>(out, 4, above, width, last_x, x, down, tint);
+    if (count == 0) return;
+    // The last pixel stands in for those past the end.
+    const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
+    blend_level_four<kWide>(out, count, above, width, last_x, points(x[0], step, repeated), down, tint);
+}
+
+// The most texels of a row that a level row blends down at once.
+constexpr int kMostColumns = 512;
+
+// Pixels of a level row that share their texels: each of the `texels` from `above` on, four or more, is blended down
+// once, four at a time, and read from there beside the next, so that the pixels, four at a time, are only blended
+// across. They come out as from the loop above.
+template <bool kWide>
+PIER_KERNEL void blend_level_columns(Pixel* out, int count, const Pixel* above, int width, int texels, int rows_ahead,
+                                     int first, int last_x, int at, int step, Channels down, Channels tint,
+                                     Weights tint_of_one) {
+    const Pixel* const below = above + width;
+    // The row of pixels below most likely reads the next rows of texels, a row or two on: they are fetched ahead, as
+    // the processor would only find them when it gets there.
+    for (int x = 0; x < texels; x += 16) {
+        for (int row = 1; row <= rows_ahead; ++row) __builtin_prefetch(below + row * width + x);
+    }
+    const auto blended_down = [&](int x) {
+        return between(widen<kWide>(load_four(above + x)), widen<kWide>(load_four(below + x)), down);
+    };
+    // Each texel, to the right-hand one of the last cell; the last four overlap those before them, where the texels
+    // do not come out even.
+    Weights columns[kMostColumns];
+    const Channels first_four_texels = blended_down(0);
+    const Channels first_texel =
+        __builtin_shufflevector(first_four_texels, first_four_texels, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
+    std::memcpy(&columns[0], &first_four_texels, sizeof(first_four_texels));
+    Channels differs = first_four_texels ^ first_texel;
+    for (int x = 4; x < texels; x += 4) {
+        const int from = std::min(x, texels - 4);
+        const Channels blended = blended_down(from);
+        std::memcpy(&columns[from], &blended, sizeof(blended));
+        differs |= blended ^ first_texel;
+    }
+    // A part of a picture that is alike across, or clear, gives a row of one colour too.
+    const Halves differ_in = Halves(__builtin_shufflevector(differs, differs, 0, 1, 2, 3, 4, 5, 6, 7) |
+                                    __builtin_shufflevector(differs, differs, 8, 9, 10, 11, 12, 13, 14, 15));
+    if (count >= kShortestOfOneColour && (differ_in[0] | differ_in[1]) == 0) {
+        return blend_one_colour<kWide>(
+            out, count, __builtin_shufflevector(first_texel, first_texel, 0, 1, 2, 3) * tint_of_one >> 8);
+    }
+    const Places first_four{0, 1, 2, 3};
+    const Quarters four_steps = Quarters{} + 4 * static_cast<unsigned>(step);
+    Places points_here = points(at, step, first_four);
+    for (; count >= 4; count -= 4, out += 4, points_here = Places(Quarters(points_here) + four_steps))
+        blend_across_four<kWide>(out, 4, columns, first, last_x, points_here, tint);
+    if (count == 0) return;
+    // The last pixel stands in for those past the end.
+    const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
+    blend_across_four<kWide>(out, count, columns, first, last_x, points(points_here[0], step, repeated), tint);
+}
+
+// Along a level row, every pixel reads the same two rows of texels with the same weight between them. Where the
+// pixels lie closer than two texels apart, they share texels, which are blended down once; further apart, or in a run
+// too short to share much, each pixel reads its own.
 template <bool kWide>
 PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                                  Weights tint_of_one) {
@@ -347,55 +422,40 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     if (end != static_cast<int>(end)) return blend_run<false, kWide>(out, count, picture, at, step, tint_of_one);
     const Bitmap& texture = picture.bitmap;
     const int last_x = texture.width - 2;
-    const int first = clamp(std::min<int>(at.x, end) >> 16, 0, last_x);
-    const int last = clamp(std::max<int>(at.x, end) >> 16, 0, last_x);
     const int row_above = clamp(at.y >> 16, 0, texture.height - 2);
-    const Pixel* const above = &texture.at(first, row_above);
-    const Pixel* const below = above + texture.width;
+    const Pixel* const row = &texture.at(0, row_above);
     const Channels down = weights_at<kWide>(Places{} + at.y);
     // A picture stretched from a strip that is alike across, as a sky's or the sea's, gives rows of one colour.
     if (count >= kShortestOfOneColour && picture.rows_alike[row_above] && picture.rows_alike[row_above + 1]) {
-        const Channels column = between(widen<kWide>(load_four(above, 1)), widen<kWide>(load_four(below, 1)), down);
+        const Channels column =
+            between(widen<kWide>(load_four(row, 1)), widen<kWide>(load_four(row + texture.width, 1)), down);
         return blend_one_colour<kWide>(out, count,
                                        __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
     }
-    // Each texel from `first` on, blended down, to the right-hand one of the last cell; the last four may be short.
-    thread_local std::vector<Weights> columns;
-    const int texels = last - first + 2;
-    columns.resize(static_cast<std::size_t>(texels + 3));
-    // The row of pixels below most likely reads the next rows of texels, a row or two on: they are fetched ahead, as
-    // the processor would only find them when it gets there.
-    const int below_row = static_cast<int>((below - texture.pixels.data()) / texture.width);
-    const int rows_ahead = std::min(2, texture.height - 2 - below_row);
-    for (int x = 0; x < texels; x += 16) {
-        for (int row = 1; row <= rows_ahead; ++row) __builtin_prefetch(below + row * texture.width + x);
-    }
-    int x = 0;
-    for (; x + 4 <= texels; x += 4) {
-        const Channels blended = between(widen<kWide>(load_four(above + x)), widen<kWide>(load_four(below + x)), down);
-        std::memcpy(&columns[x], &blended, sizeof(blended));
-    }
-    if (x < texels) {
-        const int here = texels - x;
-        const Channels blended =
-            between(widen<kWide>(load_four(above + x, here)), widen<kWide>(load_four(below + x, here)), down);
-        std::memcpy(&columns[x], &blended, sizeof(blended));
-    }
-
-    // So does a part of a picture that is alike across, or clear.
-    if (count >= kShortestOfOneColour && all_alike(columns.data(), texels))
-        return blend_one_colour<kWide>(out, count, columns[0] * tint_of_one >> 8);
-
     const Channels tint = spread_tint(tint_of_one);
-    const Places first_four{0, 1, 2, 3};
-    const Quarters four_steps = Quarters{} + 4 * static_cast<unsigned>(step.x);
-    Places points_here = points(at.x, step.x, first_four);
-    for (; count >= 4; count -= 4, out += 4, points_here = Places(Quarters(points_here) + four_steps))
-        blend_across_four<kWide>(out, 4, columns.data(), first, last_x, points_here, tint);
-    if (count == 0) return;
-    // The last pixel stands in for those past the end.
-    const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
-    blend_across_four<kWide>(out, count, columns.data(), first, last_x, points(points_here[0], step.x, repeated), tint);
+    if (count < kShortestOfOneColour || std::abs(step.x) >= 2 * kOneTexel)
+        return blend_level_pairs<kWide>(out, count, row, texture.width, last_x, at.x, step.x, down, tint);
+
+    // A long row is drawn in parts, each of which blends down no more texels than there is room for.
+    const int across = std::abs(step.x);
+    const bool fits = (static_cast<std::int64_t>(count) * across >> 16) + 3 <= kMostColumns;
+    const int in_part =
+        fits ? count : std::max(4, static_cast<int>(std::int64_t{kMostColumns - 3} * kOneTexel / across) / 4 * 4);
+    for (;; count -= in_part, out += in_part, at.x = static_cast<int>(at.x + std::int64_t{in_part} * step.x)) {
+        const int here = std::min(count, in_part);
+        const int part_end = at.x + (here - 1) * step.x;
+        const int first = clamp(std::min(at.x, part_end) >> 16, 0, last_x);
+        const int last = clamp(std::max(at.x, part_end) >> 16, 0, last_x);
+        const int texels = last - first + 2;
+        if (texels < 4) {
+            blend_level_pairs<kWide>(out, here, row, texture.width, last_x, at.x, step.x, down, tint);
+        } else {
+            blend_level_columns<kWide>(out, here, row + first, texture.width, texels,
+                                       std::min(2, texture.height - 3 - row_above), first, last_x, at.x, step.x, down,
+                                       tint, tint_of_one);
+        }
+        if (count <= in_part) return;
+    }
 }
 
 // Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
