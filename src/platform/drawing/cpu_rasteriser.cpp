@@ -101,6 +101,40 @@ PIER_KERNEL void store_four(FourPixels four, Pixel* pixels, int count) {
     std::memcpy(pixels, &four, static_cast<std::size_t>(count) * sizeof(Pixel));
 }
 
+// The first `count` of four pixels, one to four, as `load_four` and `store_four` take them, but in a few moves rather
+// than a call to copy however many there are: the last four of a row are as many as the rest.
+PIER_KERNEL FourPixels load_first(const Pixel* pixels, int count) {
+    if (count >= 4) return load_four(pixels);
+    Quarters four{};
+    if (count & 2) {
+        std::uint64_t pair;
+        std::memcpy(&pair, pixels, sizeof(pair));
+        four = Quarters(Halves{pair, 0});
+    }
+    if (count & 1) {
+        std::uint32_t last;
+        std::memcpy(&last, pixels + (count & 2), sizeof(last));
+        if (count == 3) {
+            four[2] = last;
+        } else {
+            four[0] = last;
+        }
+    }
+    return FourPixels(four);
+}
+
+PIER_KERNEL void store_first(FourPixels four, Pixel* pixels, int count) {
+    if (count >= 4) return store_four(four, pixels, 4);
+    if (count & 2) {
+        const std::uint64_t pair = Halves(four)[0];
+        std::memcpy(pixels, &pair, sizeof(pair));
+    }
+    if (count & 1) {
+        const std::uint32_t last = count == 3 ? Quarters(four)[2] : Quarters(four)[0];
+        std::memcpy(pixels + (count & 2), &last, sizeof(last));
+    }
+}
+
 template <bool kWide>
 PIER_KERNEL Channels widen(FourPixels four) {
     // Asked to convert, the compiler widens each half apart even with wide vectors; spelt out as a shuffle, it does
@@ -305,7 +339,8 @@ PIER_KERNEL void blend_across_four(Pixel* out, int count, const Weights* columns
                                                    13, 14, 15, 28, 29, 30, 31);
     // Where all four are clear, the pixels under them come out as they were: writing them back costs less than the
     // branch, whose way is hard to guess along a row.
-    store_four(over<kWide>(between(left, right, weights_at<kWide>(x)) * tint >> 8, load_four(out, count)), out, count);
+    store_first(over<kWide>(between(left, right, weights_at<kWide>(x)) * tint >> 8, load_first(out, count)), out,
+                count);
 }
 
 // A run of pixels that all blend the same colour, already tinted, from texels alike: each of them comes out as from
@@ -317,13 +352,13 @@ PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
     const FourPixels four = narrow(color);
     if (color_of_one[3] == 255) {
         for (; count >= 4; count -= 4, out += 4) store_four(four, out, 4);
-        if (count > 0) store_four(four, out, count);
+        if (count > 0) store_first(four, out, count);
         return;
     }
     const std::uint64_t channels = std::bit_cast<std::uint64_t>(color_of_one);
     if (channels == 0) return;
     for (; count >= 4; count -= 4, out += 4) store_four(over<kWide>(color, load_four(out)), out, 4);
-    if (count > 0) store_four(over<kWide>(color, load_four(out, count)), out, count);
+    if (count > 0) store_first(over<kWide>(color, load_first(out, count)), out, count);
 }
 
 // Shorter rows are not worth the look.
@@ -341,9 +376,9 @@ PIER_KERNEL void blend_level_four(Pixel* out, int count, const Pixel* above, int
     const auto [lower_left, lower_right] =
         split_pairs(Halves{load_pair(upper[0] + width), load_pair(upper[1] + width)},
                     Halves{load_pair(upper[2] + width), load_pair(upper[3] + width)});
-    store_four(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, weights_at<kWide>(x), tint,
-                                 load_four(out, count)),
-               out, count);
+    store_first(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, weights_at<kWide>(x), tint,
+                                  load_first(out, count)),
+                out, count);
 }
 
 // A level row, four pixels at a time, each from texels of its own. It comes out as from the loop above.
@@ -360,6 +395,9 @@ PIER_KERNEL void blend_level_pairs(Pixel* out, int count, const Pixel* above, in
     const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
     blend_level_four<kWide>(out, count, above, width, last_x, points(x[0], step, repeated), down, tint);
 }
+
+// Pixels this far apart, or further, share no texels and leave most of those between them unread.
+constexpr int kPairsFrom = 4 * kOneTexel;
 
 // The most texels of a row that a level row blends down at once.
 constexpr int kMostColumns = 512;
@@ -413,8 +451,8 @@ PIER_KERNEL void blend_level_columns(Pixel* out, int count, const Pixel* above, 
 }
 
 // Along a level row, every pixel reads the same two rows of texels with the same weight between them. Where the
-// pixels lie closer than two texels apart, they share texels, which are blended down once; further apart, or in a run
-// too short to share much, each pixel reads its own.
+// pixels lie closer than four texels apart, they share texels or read most of those between them, and all are blended
+// down once; further apart, or in a run too short to look for one colour, each pixel reads its own.
 template <bool kWide>
 PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                                  Weights tint_of_one) {
@@ -433,7 +471,7 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
                                        __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
     }
     const Channels tint = spread_tint(tint_of_one);
-    if (count < kShortestOfOneColour || std::abs(step.x) >= 2 * kOneTexel)
+    if (count < kShortestOfOneColour || std::abs(step.x) >= kPairsFrom)
         return blend_level_pairs<kWide>(out, count, row, texture.width, last_x, at.x, step.x, down, tint);
 
     // A long row is drawn in parts, each of which blends down no more texels than there is room for.
