@@ -139,6 +139,27 @@ TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
     expect_as_one_pixel_at_a_time(quads);
 }
 
+TEST_F(Drawing, LevelRowsAcrossManyTexelsOrFewBlendAsOnePixelAtATime) {
+    // Rows that span more texels than are blended down at once, forwards and mirrored, and rows that stretch less
+    // than four texels across the whole target.
+    std::mt19937 chance(6);
+    Bitmap noise(1000, 16);
+    for (auto& texel : noise.pixels) {
+        const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+        texel = {byte(), byte(), byte(), chance() % 3 ? byte() : std::uint8_t(chance() % 2 * 255)};
+    }
+    noise.premultiply();
+    const auto texture = texture_of(noise);
+    std::vector<Quad> quads{
+        upright(*texture, {0.25f, 0.5f}, {320, 40}),
+        upright(*texture, {310.5f, 50.25f}, {-300, 60}, {0.9f, 0.6f, 1, 0.8f}),
+        upright(*texture, {-40.75f, 120}, {400, 30}),
+        upright(*texture, {0, 160.5f}, {320, 50}, {1, 1, 0.5f, 0.7f}),
+    };
+    quads.back().part = {{0.5f, 0}, {0.5012f, 1}};
+    expect_as_one_pixel_at_a_time(quads);
+}
+
 TEST_F(Drawing, RowsOfOneColourBlendAsOnePixelAtATime) {
     // Rows of one colour, opaque, see-through or clear: all across in a strip, and in the left half of a picture whose
     // right half is noise but in every third row.
