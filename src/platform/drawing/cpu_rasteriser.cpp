@@ -507,11 +507,14 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
     if (x < 0 || y < 0 || y > texture.height - 2) return 0;
     // Rows of one colour are the level loop's to fill.
     if (picture.rows_alike[y] && picture.rows_alike[y + 1]) return 0;
-    const int four_times = std::min(count, (texture.width - 1 - x) / kTexels - 1) / 4;
+    // How many pixels from the first lie far enough from the texture's edge that their texels, read four pixels at a
+    // time, stay within the row and short of its last cell.
+    const int room = (texture.width - 1 - x) / kTexels - 1;
+    const int four_times = std::min(count, room) / 4;
     const Pixel* above = &texture.at(x, y);
     const Pixel* below = above + texture.width;
     const Channels down = weights_at<kWide>(Places{} + at.y), across = weights_at<kWide>(Places{} + at.x);
-    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) {
+    const auto blend = [&](Pixel* out, int count) {
         // Each pixel's texels: upper left and right, lower left and right.
         FourPixels upper_left, upper_right, lower_left, lower_right;
         if constexpr (kTexels == 1) {
@@ -521,10 +524,17 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
             std::tie(upper_left, upper_right) = split_pairs(Halves(load_four(above)), Halves(load_four(above + 4)));
             std::tie(lower_left, lower_right) = split_pairs(Halves(load_four(below)), Halves(load_four(below + 4)));
         }
-        if (all_clear(upper_left | upper_right | lower_left | lower_right)) continue;
-        store_four(
-            blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, across, tint, load_four(out)),
-            out, 4);
+        if (all_clear(upper_left | upper_right | lower_left | lower_right)) return;
+        store_first(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, across, tint,
+                                      load_first(out, count)),
+                    out, count);
+    };
+    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) blend(out, 4);
+    // The last few pixels of a run that ends short of the edge, read as four.
+    const int left = count - 4 * four_times;
+    if (left > 0 && left < 4 && 4 * four_times + 4 <= room) {
+        blend(out, left);
+        return count;
     }
     return 4 * four_times;
 }
