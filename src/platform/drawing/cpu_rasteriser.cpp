@@ -402,6 +402,12 @@ constexpr int kPairsFrom = 4 * kOneTexel;
 // The most texels of a row that a level row blends down at once.
 constexpr int kMostColumns = 512;
 
+// Four texels of a row, blended towards those below them.
+template <bool kWide>
+PIER_KERNEL Channels blend_down(const Pixel* above, const Pixel* below, Channels down) {
+    return between(widen<kWide>(load_four(above)), widen<kWide>(load_four(below)), down);
+}
+
 // Pixels of a level row that share their texels: each of the `texels` from `above` on, four or more, is blended down
 // once, four at a time, and read from there beside the next, so that the pixels, four at a time, are only blended
 // across. They come out as from the loop above.
@@ -415,20 +421,17 @@ PIER_KERNEL void blend_level_columns(Pixel* out, int count, const Pixel* above, 
     for (int x = 0; x < texels; x += 16) {
         for (int row = 1; row <= rows_ahead; ++row) __builtin_prefetch(below + row * width + x);
     }
-    const auto blended_down = [&](int x) {
-        return between(widen<kWide>(load_four(above + x)), widen<kWide>(load_four(below + x)), down);
-    };
     // Each texel, to the right-hand one of the last cell; the last four overlap those before them, where the texels
     // do not come out even.
     Weights columns[kMostColumns];
-    const Channels first_four_texels = blended_down(0);
+    const Channels first_four_texels = blend_down<kWide>(above, below, down);
     const Channels first_texel =
         __builtin_shufflevector(first_four_texels, first_four_texels, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
     std::memcpy(&columns[0], &first_four_texels, sizeof(first_four_texels));
     Channels differs = first_four_texels ^ first_texel;
     for (int x = 4; x < texels; x += 4) {
         const int from = std::min(x, texels - 4);
-        const Channels blended = blended_down(from);
+        const Channels blended = blend_down<kWide>(above + from, below + from, down);
         std::memcpy(&columns[from], &blended, sizeof(blended));
         differs |= blended ^ first_texel;
     }
@@ -496,6 +499,26 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
     }
 }
 
+// The first `count` of four pixels (all four, but at the end of a run) that step a whole number of texels each, from
+// the upper left texels `above` and `below`.
+template <int kTexels, bool kWide>
+PIER_KERNEL void blend_steady_four(Pixel* out, int count, const Pixel* above, const Pixel* below, Channels down,
+                                   Channels across, Channels tint) {
+    // Each pixel's texels: upper left and right, lower left and right.
+    FourPixels upper_left, upper_right, lower_left, lower_right;
+    if constexpr (kTexels == 1) {
+        upper_left = load_four(above), upper_right = load_four(above + 1);
+        lower_left = load_four(below), lower_right = load_four(below + 1);
+    } else {
+        std::tie(upper_left, upper_right) = split_pairs(Halves(load_four(above)), Halves(load_four(above + 4)));
+        std::tie(lower_left, lower_right) = split_pairs(Halves(load_four(below)), Halves(load_four(below + 4)));
+    }
+    if (all_clear(upper_left | upper_right | lower_left | lower_right)) return;
+    store_first(
+        blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, across, tint, load_first(out, count)),
+        out, count);
+}
+
 // Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
 // as far between the same texels as the first: the weights hold, and the texels of four pixels come in one or two
 // loads a row. Leaves the rest of the run, near the edge of the texture, to the loop above.
@@ -514,26 +537,12 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
     const Pixel* above = &texture.at(x, y);
     const Pixel* below = above + texture.width;
     const Channels down = weights_at<kWide>(Places{} + at.y), across = weights_at<kWide>(Places{} + at.x);
-    const auto blend = [&](Pixel* out, int count) {
-        // Each pixel's texels: upper left and right, lower left and right.
-        FourPixels upper_left, upper_right, lower_left, lower_right;
-        if constexpr (kTexels == 1) {
-            upper_left = load_four(above), upper_right = load_four(above + 1);
-            lower_left = load_four(below), lower_right = load_four(below + 1);
-        } else {
-            std::tie(upper_left, upper_right) = split_pairs(Halves(load_four(above)), Halves(load_four(above + 4)));
-            std::tie(lower_left, lower_right) = split_pairs(Halves(load_four(below)), Halves(load_four(below + 4)));
-        }
-        if (all_clear(upper_left | upper_right | lower_left | lower_right)) return;
-        store_first(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, down, across, tint,
-                                      load_first(out, count)),
-                    out, count);
-    };
-    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels) blend(out, 4);
+    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels)
+        blend_steady_four<kTexels, kWide>(out, 4, above, below, down, across, tint);
     // The last few pixels of a run that ends short of the edge, read as four.
     const int left = count - 4 * four_times;
     if (left > 0 && left < 4 && 4 * four_times + 4 <= room) {
-        blend(out, left);
+        blend_steady_four<kTexels, kWide>(out, left, above, below, down, across, tint);
         return count;
     }
     return 4 * four_times;
