@@ -225,6 +225,14 @@ TEST_F(Drawing, BothBuildsOfTheBlendLoopsDrawTheSamePixels) {
         if (i % 11 == 0) quad.part = {{-0.2f, -0.1f}, {1.3f, 1.2f}};
         quads.push_back(quad);
     }
+    // Turned and not tinted, as most turned pictures are, which the wide build blends without the tint's multiply.
+    for (int i = 0; i < 12; ++i) {
+        const float scale = any(0.2f, 3);
+        Quad quad = upright(*texture, {any(-40, 320), any(-30, 240)}, {noise.width * scale, noise.height * scale});
+        quad.place.x_axis.y = any(-40, 40);
+        if (i % 3 == 0) quad.part = {{-0.2f, -0.1f}, {1.3f, 1.2f}};
+        quads.push_back(quad);
+    }
     rasteriser.use_wide_vectors(false);
     const Bitmap narrow = draw(quads);
     rasteriser.use_wide_vectors(true);

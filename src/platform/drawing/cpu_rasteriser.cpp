@@ -250,8 +250,9 @@ PIER_KERNEL Places cells_at(const Source& source, Places x, Places y) {
 }
 
 // Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`, whose cells
-// start at the texels `cells`.
-template <bool kTurned, bool kWide>
+// start at the texels `cells`. Not `kTinted`, the tint is taken to be none, and not multiplied by: a weight of 256
+// leaves each channel as it was.
+template <bool kTurned, bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places cells, Places x, Places y,
                                Channels tint) {
     if constexpr (kTurned) {
@@ -267,16 +268,24 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         split_pairs(Halves{load_pair(upper[0]), load_pair(upper[1])}, Halves{load_pair(upper[2]), load_pair(upper[3])});
     const auto [lower_left, lower_right] =
         split_pairs(Halves{load_pair(lower[0]), load_pair(lower[1])}, Halves{load_pair(lower[2]), load_pair(lower[3])});
-    if (all_clear(upper_left | upper_right | lower_left | lower_right)) return;
-    store_four(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, weights_at<kWide>(y),
-                                 weights_at<kWide>(x), tint, load_four(out, count)),
-               out, count);
+    // Turned, the bits have already said that some of these texels are seen.
+    if (!kTurned && all_clear(upper_left | upper_right | lower_left | lower_right)) return;
+    if constexpr (kTinted) {
+        store_first(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, weights_at<kWide>(y),
+                                      weights_at<kWide>(x), tint, load_first(out, count)),
+                    out, count);
+    } else {
+        const Channels down = weights_at<kWide>(y);
+        const Channels left = between(widen<kWide>(upper_left), widen<kWide>(lower_left), down);
+        const Channels right = between(widen<kWide>(upper_right), widen<kWide>(lower_right), down);
+        store_first(over<kWide>(between(left, right, weights_at<kWide>(x)), load_first(out, count)), out, count);
+    }
 }
 
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
 // own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
-template <bool kTurned, bool kWide>
+template <bool kTurned, bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                            Weights tint_of_one) {
     const Channels tint = spread_tint(tint_of_one);
@@ -287,30 +296,31 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     const Quarters four_steps{Quarters{} + 4 * static_cast<unsigned>(step.x)},
         four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
     Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
-    // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads: those of
-    // the first and last pixel two steps on are fetched ahead. The cells of each four are found once, two steps
-    // before they are blended.
+    // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads. With the
+    // cells of each four, found a step before they are blended, the texels of eight rows down from the first one's are
+    // fetched ahead: its own two rows, those that the other three read where the run goes steeply through the texture,
+    // and those that the rows of pixels below will read. Fewer rows, or the rows of more of the four, cost more.
+    constexpr int kRowsFetched = 8;
+    const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel);
     Places cells = cells_at(source, x, y);
-    Places next_cells = cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
     for (; count >= 4; count -= 4, out += 4) {
-        const Places later_cells =
-            cells_at(source, Places(Quarters(x) + 2 * four_steps), Places(Quarters(y) + 2 * four_steps_down));
+        const Places next_cells =
+            cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
         if constexpr (kTurned) {
-            for (int i = 0; i < 4; i += 3) {
-                const Pixel* const upper = source.texels + static_cast<unsigned>(later_cells[i]);
-                __builtin_prefetch(upper);
-                __builtin_prefetch(upper + source.width);
-            }
+            // Reckoned as addresses: near the foot of the texture, the last rows lie past its end.
+            const auto first = reinterpret_cast<std::uintptr_t>(source.texels + static_cast<unsigned>(next_cells[0]));
+#pragma GCC unroll 8
+            for (int row = 0; row < kRowsFetched; ++row)
+                __builtin_prefetch(reinterpret_cast<const void*>(first + row * row_bytes));
         }
-        blend_four_at<kTurned, kWide>(out, 4, source, cells, x, y, tint);
+        blend_four_at<kTurned, kWide, kTinted>(out, 4, source, cells, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
-        cells = next_cells, next_cells = later_cells;
+        cells = next_cells;
     }
     if (count == 0) return;
-    // The last pixel stands in for those past the end.
-    const Places repeated = first_four < count ? first_four : Places{} + (count - 1);
-    const Places last_x = points(x[0], step.x, repeated), last_y = points(y[0], step.y, repeated);
-    blend_four_at<kTurned, kWide>(out, count, source, cells_at(source, last_x, last_y), last_x, last_y, tint);
+    // The points past the end lie within the texture too, kept there as all points are: the last four are blended
+    // from the cells already found, and only the pixels of the run are written.
+    blend_four_at<kTurned, kWide, kTinted>(out, count, source, cells, x, y, tint);
 }
 
 // The first `count` of four pixels of a level row (all four, but at the end of a run), from the texels of their row
@@ -571,9 +581,17 @@ PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, Fixe
                           Weights tint) {
     blend_level_run<true>(out, count, picture, at, step, tint);
 }
-PIER_WIDE void wide_turned(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
-                           Weights tint) {
-    blend_run<true, true>(out, count, picture, at, step, tint);
+// Most turned pictures are not tinted: the wide build blends those without the tint's multiply, where the narrow one
+// keeps it, so that each build checks the other. It shifts the seen bits by BMI2's shift, which needs no count
+// register.
+[[gnu::target("avx2,bmi2")]] void wide_turned(Pixel* out, int count, const CpuTexture& picture, FixedPoint at,
+                                              FixedPoint step, Weights tint) {
+    constexpr Weights kNoTint{256, 256, 256, 256};
+    if (std::bit_cast<std::uint64_t>(tint) == std::bit_cast<std::uint64_t>(kNoTint)) {
+        blend_run<true, true, false>(out, count, picture, at, step, tint);
+    } else {
+        blend_run<true, true>(out, count, picture, at, step, tint);
+    }
 }
 constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_level, wide_turned};
 #else
@@ -764,7 +782,8 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
 
 bool CpuRasteriser::has_wide_vectors() {
 #ifdef __x86_64__
-    static const bool has = __builtin_cpu_supports("avx2");
+    // The turned loop takes BMI2 as well, which every processor with AVX2 has.
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
     return has;
 #else
     return false;
