@@ -757,7 +757,7 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
 }
 
 // The pixels that two areas share: none where either is empty.
-SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
+__attribute__((always_inline)) inline SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
     const int left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
     const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
     return left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
@@ -810,7 +810,8 @@ void CpuRasteriser::find_bands(std::span<const Piece> pieces, Bands& bands) cons
     }
     for (int band = 0; band < count; ++band) bands.starts[band + 1] += bands.starts[band];
     bands.pieces.resize(bands.starts.back());
-    std::vector<std::uint32_t> next(bands.starts.begin(), bands.starts.end() - 1);
+    thread_local std::vector<std::uint32_t> next;
+    next.assign(bands.starts.begin(), bands.starts.end() - 1);
     for (std::uint32_t at = 0; at < pieces.size(); ++at) {
         const SDL_Rect& area = pieces[at].area;
         for (int band = area.y / kBand; band <= (area.y + area.h - 1) / kBand; ++band) bands.pieces[next[band]++] = at;
@@ -851,8 +852,11 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     shown_.clear();
     changes_.begin(size(), background);
     if (!holds_last_frame_) changes_.forget();
-    for (const Quad& quad : quads) {
-        const SDL_Rect bounds = quad.bounds();
+    for (std::size_t at = 0; at < quads.size(); ++at) {
+        const Quad& quad = quads[at];
+        // The pieces that the filter cut a quad into come one after another, in the same place.
+        const bool is_piece = at > 0 && std::memcmp(&quad.place, &quads[at - 1].place, sizeof(Affine)) == 0;
+        const SDL_Rect bounds = is_piece ? shown_.back().bounds : quad.bounds();
         const SDL_Rect area = overlap(overlap(bounds, quad.clip), whole);
         shown_.push_back({bounds, area});
         changes_.add(quad, area);
@@ -960,11 +964,25 @@ void CpuRasteriser::sort_out(std::span<const Quad> quads) {
             }
             continue;
         }
+        // Most of them lie wholly apart from the front, and stay one piece.
+        const auto under_front = [&](int row) {
+            const char* tiles = &is_under_front[static_cast<std::size_t>(row) * columns];
+            return std::find(tiles + left, tiles + right + 1, true) != tiles + right + 1;
+        };
+        bool is_apart = true;
+        for (int row = top; row <= bottom && is_apart; ++row) is_apart = !under_front(row);
+        if (is_apart) {
+            back_.push_back({at, area});
+            continue;
+        }
         // Runs of tiles along each row, each made taller where the row above had the same run.
-        const std::size_t back_from = back_.size(), front_from = front_.size();
+        back_runs_.restart();
+        front_runs_.restart();
         for (int row = top; row <= bottom; ++row) {
             const char* tiles = &is_under_front[static_cast<std::size_t>(row) * columns];
             const int y = std::max(row * kTile, area.y), height = std::min((row + 1) * kTile, area.y + area.h) - y;
+            back_runs_.next_row();
+            front_runs_.next_row();
             for (int column = left; column <= right;) {
                 const bool is_front = tiles[column];
                 const int first = column;
@@ -972,14 +990,8 @@ void CpuRasteriser::sort_out(std::span<const Quad> quads) {
                 const int x = std::max(first * kTile, area.x), end = std::min(column * kTile, area.x + area.w);
                 const SDL_Rect run{x, y, end - x, height};
                 std::vector<Piece>& pieces = is_front ? front_ : back_;
-                const auto above = std::find_if(
-                    pieces.begin() + static_cast<std::ptrdiff_t>(is_front ? front_from : back_from), pieces.end(),
-                    [&](const Piece& piece) {
-                        return piece.area.x == run.x && piece.area.w == run.w && piece.area.y + piece.area.h == run.y;
-                    });
-                if (above != pieces.end()) {
-                    above->area.h += run.h;
-                } else {
+                const auto area_at = [&](std::size_t piece) -> SDL_Rect& { return pieces[piece].area; };
+                if ((is_front ? front_runs_ : back_runs_).add(run, pieces.size(), area_at) == pieces.size()) {
                     pieces.push_back({at, run});
                 }
             }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/drawing/change_tracker.h"
+#include "platform/drawing/row_runs.h"
 #include "platform/drawing/work_shares.h"
 
 namespace pier {
@@ -83,6 +84,7 @@ private:
     // the same if they are drawn first, before all the others. Their picture is kept, and drawn again only where it
     // changed; the others are drawn over a copy of it.
     std::vector<Piece> back_, front_;
+    RowRuns back_runs_, front_runs_;  // of the quad being sorted out
     Bands back_bands_, front_bands_;
     ChangeTracker back_changes_;
     Bitmap back_picture_;
