@@ -46,10 +46,15 @@ std::vector<SDL_Rect> TileMask::rectangles() const {
         const int top = row * kTile, height = std::min(kTile, size_.y - top);
         const char* tiles = &is_marked_[static_cast<std::size_t>(row) * columns_];
         const char* const end = tiles + columns_;
+        // The library's search goes many tiles at a time.
+        const auto find = [&](const char* from, char marked) {
+            const void* found = std::memchr(from, marked, static_cast<std::size_t>(end - from));
+            return found ? static_cast<const char*>(found) : end;
+        };
         runs.next_row();
-        for (const char* tile = std::find(tiles, end, true); tile != end; tile = std::find(tile, end, true)) {
+        for (const char* tile = find(tiles, true); tile != end; tile = find(tile, true)) {
             const int left = static_cast<int>(tile - tiles);
-            tile = std::find(tile, end, false);
+            tile = find(tile, false);
             const int right = static_cast<int>(tile - tiles);
             const SDL_Rect run{left * kTile, top, std::min(right * kTile, size_.x) - left * kTile, height};
             if (runs.add(run, found.size(), rectangle_at) == found.size()) found.push_back(run);

@@ -801,13 +801,15 @@ constexpr int kBand = TileMask::kTile;
 
 void CpuRasteriser::find_bands(std::span<const Piece> pieces, Bands& bands) const {
     const int count = (target_.height + kBand - 1) / kBand;
-    // Each band's count, held one band on, and then, added up, where it begins.
-    bands.starts.assign(static_cast<std::size_t>(count) + 1, 0);
+    // How many more pieces each band holds than the one above it, held one band on; added up, each band's count; and
+    // added up again, where each band begins.
+    bands.starts.assign(static_cast<std::size_t>(count) + 2, 0);
     for (const Piece& piece : pieces) {
-        for (int band = piece.area.y / kBand; band <= (piece.area.y + piece.area.h - 1) / kBand; ++band) {
-            ++bands.starts[band + 1];
-        }
+        ++bands.starts[piece.area.y / kBand + 1];
+        --bands.starts[(piece.area.y + piece.area.h - 1) / kBand + 2];
     }
+    bands.starts.pop_back();
+    for (int band = 0; band < count; ++band) bands.starts[band + 1] += bands.starts[band];
     for (int band = 0; band < count; ++band) bands.starts[band + 1] += bands.starts[band];
     bands.pieces.resize(bands.starts.back());
     thread_local std::vector<std::uint32_t> next;

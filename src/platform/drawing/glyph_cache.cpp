@@ -23,9 +23,16 @@ const GlyphCache::Entry& GlyphCache::find(char32_t character, float pixel_size, 
     const int size = raster_size_for(pixel_size);
     const auto em = static_cast<float>(size);
     const auto half_pixels = static_cast<std::uint64_t>(std::lround(outline * em * 2));
-    const auto [found, is_new] = entries_.try_emplace(half_pixels << 40 | std::uint64_t(size) << 32 | character);
+    const std::uint64_t key = half_pixels << 40 | std::uint64_t(size) << 32 | character;
+    Recent& recent = recent_[(key * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+    if (recent.entry && recent.key == key) {
+        recent.entry->picture.last_drawn = frame_;
+        return *recent.entry;
+    }
+    const auto [found, is_new] = entries_.try_emplace(key);
     Entry& entry = found->second;
     entry.picture.last_drawn = frame_;
+    recent = {key, &entry};
     if (!is_new) return entry;
 
     auto [bitmap, left, top] = fonts_.render(character, size, static_cast<float>(half_pixels) / 2);
@@ -41,6 +48,7 @@ const GlyphCache::Entry& GlyphCache::find(char32_t character, float pixel_size, 
 void GlyphCache::end_frame() {
     if (new_bytes_ > kMostNewBytes) {
         std::erase_if(entries_, [&](const auto& entry) { return entry.second.picture.last_drawn < frame_; });
+        recent_.fill({});
         new_bytes_ = 0;
     }
     ++frame_;

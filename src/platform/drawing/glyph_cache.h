@@ -1,6 +1,7 @@
 // The glyphs in use, at the sizes in use.
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "platform/drawing/fonts.h"
@@ -27,6 +28,14 @@ private:
     Rasteriser& rasteriser_;
     Fonts& fonts_;
     std::unordered_map<std::uint64_t, Entry> entries_;
+    // The entries last found, each in a slot of its own key's: a text shows the same glyphs frame after frame, and
+    // this finds them without a division or a walk through the map. An empty slot has no entry.
+    struct Recent {
+        std::uint64_t key = 0;
+        Entry* entry = nullptr;
+    };
+    static constexpr int kRecentBits = 9;
+    std::array<Recent, 1 << kRecentBits> recent_{};
     std::size_t new_bytes_ = 0;  // since the last clearing out
     std::int64_t frame_ = 0;
 };
