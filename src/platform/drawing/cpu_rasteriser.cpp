@@ -804,18 +804,24 @@ void CpuRasteriser::find_bands(std::span<const Piece> pieces, Bands& bands) cons
     // How many more pieces each band holds than the one above it, held one band on; added up, each band's count; and
     // added up again, where each band begins.
     bands.starts.assign(static_cast<std::size_t>(count) + 2, 0);
+    bands.begun_starts.assign(static_cast<std::size_t>(count) + 1, 0);
     for (const Piece& piece : pieces) {
         ++bands.starts[piece.area.y / kBand + 1];
         --bands.starts[(piece.area.y + piece.area.h - 1) / kBand + 2];
+        ++bands.begun_starts[piece.area.y / kBand + 1];
     }
     bands.starts.pop_back();
     for (int band = 0; band < count; ++band) bands.starts[band + 1] += bands.starts[band];
     for (int band = 0; band < count; ++band) bands.starts[band + 1] += bands.starts[band];
+    for (int band = 0; band < count; ++band) bands.begun_starts[band + 1] += bands.begun_starts[band];
     bands.pieces.resize(bands.starts.back());
-    thread_local std::vector<std::uint32_t> next;
+    bands.begun.resize(pieces.size());
+    thread_local std::vector<std::uint32_t> next, next_begun;
     next.assign(bands.starts.begin(), bands.starts.end() - 1);
+    next_begun.assign(bands.begun_starts.begin(), bands.begun_starts.end() - 1);
     for (std::uint32_t at = 0; at < pieces.size(); ++at) {
         const SDL_Rect& area = pieces[at].area;
+        bands.begun[next_begun[area.y / kBand]++] = at;
         for (int band = area.y / kBand; band <= (area.y + area.h - 1) / kBand; ++band) bands.pieces[next[band]++] = at;
     }
 }
@@ -832,11 +838,9 @@ void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quad
         // Those that reach into the first band, and those that begin in one further down, each once.
         thread_local std::vector<std::uint32_t> all_meeting;
         all_meeting.assign(meeting.begin(), meeting.end());
-        for (int band = first_band + 1; band <= last_band; ++band) {
-            for (const std::uint32_t at : in_band(band)) {
-                if (pieces[at].area.y / kBand == band) all_meeting.push_back(at);
-            }
-        }
+        const std::uint32_t begun_from = bands.begun_starts[first_band + 1],
+                            begun_to = bands.begun_starts[last_band + 1];
+        all_meeting.insert(all_meeting.end(), bands.begun.begin() + begun_from, bands.begun.begin() + begun_to);
         std::ranges::sort(all_meeting);
         meeting = all_meeting;
     }

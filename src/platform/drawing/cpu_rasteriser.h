@@ -62,6 +62,8 @@ private:
     struct Bands {
         std::vector<std::uint32_t> starts;  // where each band's pieces begin in `pieces`, and one past the last band
         std::vector<std::uint32_t> pieces;  // each band's in drawing order
+        // The same for the pieces that begin in each band, and in no band above it.
+        std::vector<std::uint32_t> begun_starts, begun;
     };
 
     void sort_out(std::span<const Quad> quads);
