@@ -1,21 +1,28 @@
 #include "platform/drawing/rasteriser.h"
 
 #include <atomic>
+#include <cstdint>
 
 #include <glm/common.hpp>
 
 namespace pier {
 namespace {
 
-// The first pixel whose centre is not before the edge. Two quads that share an edge compute it a hair apart, and must
+// Four numbers at once, each worked out as it would be alone.
+using Floats = float __attribute__((vector_size(16)));
+using Wholes = std::int32_t __attribute__((vector_size(16)));
+
+// The first pixel whose centre is not before each edge. Two quads that share an edge compute it a hair apart, and must
 // still agree when it runs through the centres.
-int first_pixel_from(float edge) {
+Wholes first_pixels_from(Floats edges) {
     constexpr float kHair = 1.0f / 200, kFarOutside = 1e6f;
-    if (!(edge > -kFarOutside)) return -static_cast<int>(kFarOutside);
+    const auto is_far_before = !(edges > -kFarOutside);
     // Rounded up by hand: well within the range of an int, and without a call to the library.
-    const float from = std::min(edge, kFarOutside) - 0.5f - kHair;
-    const int whole = static_cast<int>(from);
-    return static_cast<float>(whole) < from ? whole + 1 : whole;
+    const Floats held = is_far_before ? -kFarOutside : edges > kFarOutside ? kFarOutside : edges;
+    const Floats from = held - 0.5f - kHair;
+    const Wholes whole = __builtin_convertvector(from, Wholes);
+    const Wholes up = __builtin_convertvector(whole, Floats) < from ? whole + 1 : whole;
+    return is_far_before ? -static_cast<int>(kFarOutside) : up;
 }
 
 }  // namespace
@@ -31,15 +38,20 @@ SDL_Rect Quad::bounds() const {
     const Vec2 size = (glm::abs(place.x_axis * 0.5f) + glm::abs(place.y_axis * 0.5f)) * 2.0f;
     const Vec2 centre = place.origin + place.x_axis * 0.5f + place.y_axis * 0.5f;
     const Rect area{centre - size / 2.0f, centre + size / 2.0f};
-    const int left = first_pixel_from(area.min.x), top = first_pixel_from(area.min.y);
-    return {left, top, first_pixel_from(area.max.x) - left, first_pixel_from(area.max.y) - top};
+    const Wholes edges = first_pixels_from(Floats{area.min.x, area.min.y, area.max.x, area.max.y});
+    return {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
 }
 
 SDL_Color premultiplied(Color tint) {
-    const auto byte = [&](float channel) {
-        return static_cast<Uint8>(clamp01(channel) * clamp01(tint.a) * 255 + 0.5f);
-    };
-    return {byte(tint.r), byte(tint.g), byte(tint.b), byte(1)};
+    // The four bytes at once, each worked out as it would be alone: each channel held between 0 and 1, times the
+    // opacity so held, times 255, rounded. The last is the opacity's own.
+    using Floats = float __attribute__((vector_size(16)));
+    using Wholes = std::int32_t __attribute__((vector_size(16)));
+    const auto held = [](Floats value) { return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value; };
+    const Floats channels = held(Floats{tint.r, tint.g, tint.b, 1}) * held(Floats{} + tint.a) * 255.0f + 0.5f;
+    const Wholes bytes = __builtin_convertvector(channels, Wholes);
+    return {static_cast<Uint8>(bytes[0]), static_cast<Uint8>(bytes[1]), static_cast<Uint8>(bytes[2]),
+            static_cast<Uint8>(bytes[3])};
 }
 
 }  // namespace pier
