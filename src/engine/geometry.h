@@ -85,9 +85,20 @@ struct Affine {
         return {x_axis * inner.x_axis.x + y_axis * inner.x_axis.y, x_axis * inner.y_axis.x + y_axis * inner.y_axis.y,
                 *this * inner.origin};
     }
-    // The point that maps to `p`; the origin when the space is squashed flat.
-    Vec2 inverse_of(Vec2 p) const;
-    Rect bounds_of(const Rect& rect) const;
+    // The point that maps to `p`; the origin when the space is squashed flat. This and the next are asked for many
+    // times a frame, and are kept here, where the callers see them whole.
+    Vec2 inverse_of(Vec2 p) const {
+        const float determinant = x_axis.x * y_axis.y - y_axis.x * x_axis.y;
+        if (determinant == 0) return {};
+        const Vec2 d = p - origin;
+        return Vec2{d.x * y_axis.y - d.y * y_axis.x, d.y * x_axis.x - d.x * x_axis.y} / determinant;
+    }
+    Rect bounds_of(const Rect& rect) const {
+        // Each length kept as it is unless below 0, so that a -0 stays so.
+        const auto positive = [](Vec2 v) { return Vec2{v.x >= 0 ? v.x : -v.x, v.y >= 0 ? v.y : -v.y}; };
+        const Vec2 half = rect.size() / 2.0f;
+        return Rect::centred((positive(x_axis * half.x) + positive(y_axis * half.y)) * 2.0f, *this * rect.centre());
+    }
 };
 
 struct Color {
