@@ -28,8 +28,8 @@ private:
     Rasteriser& rasteriser_;
     Fonts& fonts_;
     std::unordered_map<std::uint64_t, Entry> entries_;
-    // The entries last found, each in a slot of its own key's: a text shows the same glyphs frame after frame, and
-    // this finds them without a division or a walk through the map. An empty slot has no entry.
+    // The entries last found, each in the slot that its key picks: a text shows the same glyphs frame after frame, and
+    // this finds them without a division or a walk through the map. They are forgotten when the map lets go of any.
     struct Recent {
         std::uint64_t key = 0;
         Entry* entry = nullptr;

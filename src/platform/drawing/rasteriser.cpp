@@ -45,8 +45,6 @@ SDL_Rect Quad::bounds() const {
 SDL_Color premultiplied(Color tint) {
     // The four bytes at once, each worked out as it would be alone: each channel held between 0 and 1, times the
     // opacity so held, times 255, rounded. The last is the opacity's own.
-    using Floats = float __attribute__((vector_size(16)));
-    using Wholes = std::int32_t __attribute__((vector_size(16)));
     const auto held = [](Floats value) { return value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value; };
     const Floats channels = held(Floats{tint.r, tint.g, tint.b, 1}) * held(Floats{} + tint.a) * 255.0f + 0.5f;
     const Wholes bytes = __builtin_convertvector(channels, Wholes);
