@@ -97,11 +97,11 @@ PIER_KERNEL FourPixels load_four(const Pixel* pixels, int count = 4) {
     return four;
 }
 
-PIER_KERNEL void store_four(FourPixels four, Pixel* pixels, int count) {
-    std::memcpy(pixels, &four, static_cast<std::size_t>(count) * sizeof(Pixel));
+PIER_KERNEL void store_four(FourPixels four, Pixel* pixels) {
+    std::memcpy(pixels, &four, sizeof(four));
 }
 
-// The first `count` of four pixels, one to four, as `load_four` and `store_four` take them, but in a few moves rather
+// The first `count` of four pixels, one to four, as `load_four` takes them, but in a few moves rather
 // than a call to copy however many there are: the last four of a row are as many as the rest.
 PIER_KERNEL FourPixels load_first(const Pixel* pixels, int count) {
     if (count >= 4) return load_four(pixels);
@@ -124,7 +124,7 @@ PIER_KERNEL FourPixels load_first(const Pixel* pixels, int count) {
 }
 
 PIER_KERNEL void store_first(FourPixels four, Pixel* pixels, int count) {
-    if (count >= 4) return store_four(four, pixels, 4);
+    if (count >= 4) return store_four(four, pixels);
     if (count & 2) {
         const std::uint64_t pair = Halves(four)[0];
         std::memcpy(pixels, &pair, sizeof(pair));
@@ -361,13 +361,13 @@ PIER_KERNEL void blend_one_colour(Pixel* out, int count, Weights color_of_one) {
     const Channels color = spread_tint(color_of_one);
     const FourPixels four = narrow(color);
     if (color_of_one[3] == 255) {
-        for (; count >= 4; count -= 4, out += 4) store_four(four, out, 4);
+        for (; count >= 4; count -= 4, out += 4) store_four(four, out);
         if (count > 0) store_first(four, out, count);
         return;
     }
     const std::uint64_t channels = std::bit_cast<std::uint64_t>(color_of_one);
     if (channels == 0) return;
-    for (; count >= 4; count -= 4, out += 4) store_four(over<kWide>(color, load_four(out)), out, 4);
+    for (; count >= 4; count -= 4, out += 4) store_four(over<kWide>(color, load_four(out)), out);
     if (count > 0) store_first(over<kWide>(color, load_first(out, count)), out, count);
 }
 
