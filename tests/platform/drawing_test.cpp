@@ -335,6 +335,64 @@ TEST_F(Drawing, AQuadTurnedByAHairDrawsNoRowOfStrayTexels) {
     }
 }
 
+// A turned picture's clear stretches are passed over, four pixels at a time, where none of them reads a seen texel.
+// The same picture with its clear texels made all but clear passes over none, and draws the same colours over a clear
+// background: a pixel passed over that reads a seen texel, by a cell's bit or a four's, would lose its colour.
+TEST_F(Drawing, TurnedPicturesPassOverOnlyWhatIsClear) {
+    // A clear margin round the picture, and a clear hole in it.
+    std::mt19937 chance(6);
+    Bitmap framed(80, 56);
+    for (int y = 0; y < framed.height; ++y) {
+        for (int x = 0; x < framed.width; ++x) {
+            const bool clear = x < 12 || x >= 68 || y < 9 || y >= 47 || (std::abs(x - 40) < 9 && std::abs(y - 28) < 6);
+            const auto byte = [&] { return static_cast<std::uint8_t>(64 + chance() % 192); };
+            framed.at(x, y) =
+                clear ? Bitmap::Pixel{} : Bitmap::Pixel{byte(), byte(), byte(), x % 3 ? byte() : std::uint8_t(255)};
+        }
+    }
+    framed.premultiply();
+    Bitmap all_seen = framed;
+    for (Bitmap::Pixel& texel : all_seen.pixels) texel.a = std::max<std::uint8_t>(texel.a, 1);
+    const auto with_clear = texture_of(framed), without = texture_of(all_seen);
+
+    struct Turn {
+        float degrees, scale;
+        bool mirrored;
+    };
+    // Turned by a few degrees, a row crosses a row of texels every few pixels; further, every pixel or two.
+    constexpr Turn kTurns[]{{4, 2.5f, false},  {-3, 1.3f, true},  {1, 0.8f, false},   {183, 2, false}, {40, 2, false},
+                            {-65, 1.5f, true}, {90, 2.2f, false}, {135, 0.7f, false}, {260, 3, true}};
+    for (const bool wide : {false, true}) {
+        if (wide && !CpuRasteriser::has_wide_vectors()) continue;
+        rasteriser.use_wide_vectors(wide);
+        for (const Turn& turn : kTurns) {
+            const float angle = turn.degrees * 3.14159265f / 180;
+            const Vec2 across =
+                Vec2(std::cos(angle), std::sin(angle)) * (framed.width * turn.scale * (turn.mirrored ? -1.0f : 1.0f));
+            const Vec2 down = Vec2(-std::sin(angle), std::cos(angle)) * (framed.height * turn.scale);
+            const auto drawn = [&](const Texture& texture) {
+                Quad quad = upright(texture, {}, {});
+                quad.place = {across, down, Vec2(160.3f, 120.6f) - (across + down) * 0.5f};
+                Bitmap picture(kTarget.w, kTarget.h);
+                rasteriser.draw_into(Canvas(picture), false);
+                rasteriser.draw({}, std::span(&quad, 1));
+                return picture;
+            };
+            const Bitmap passed_over = drawn(*with_clear), all_blended = drawn(*without);
+            int coloured = 0;
+            for (int y = 0; y < kTarget.h; ++y) {
+                for (int x = 0; x < kTarget.w; ++x) {
+                    const Bitmap::Pixel a = passed_over.at(x, y), b = all_blended.at(x, y);
+                    ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r)
+                        << turn.degrees << " degrees, " << (wide ? "wide" : "narrow") << ", at " << x << ", " << y;
+                    coloured += a.r != 0;
+                }
+            }
+            EXPECT_GT(coloured, 1000) << turn.degrees << " degrees";
+        }
+    }
+}
+
 // Quads come, go, move, change places, fade, lose their textures to new ones at the same address; the background and
 // the window's size change. Drawn over the last frame's picture, each frame must come out as it does afresh.
 TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {

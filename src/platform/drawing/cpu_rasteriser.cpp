@@ -300,6 +300,9 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     // cells of each four, found a step before they are blended, the texels of eight rows down from the first one's are
     // fetched ahead: its own two rows, those that the other three read where the run goes steeply through the texture,
     // and those that the rows of pixels below will read. Fewer rows, or the rows of more of the four, cost more.
+    // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
+    // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
+    // last seen pixels costs more than the fours it spares.
     constexpr int kRowsFetched = 8;
     const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel);
     Places cells = cells_at(source, x, y);
