@@ -561,16 +561,32 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
     return 4 * four_times;
 }
 
+// A row's pixels, and the point of the texture that the first of them blends from.
+struct Row {
+    Pixel* out;
+    int count;
+    int x, y;
+};
+
+// Turned rows of one quad, one after another: taken all at once, rather than in a call each, they share the loop's
+// setting up, which a row of a few dozen pixels would otherwise pay for anew.
+template <bool kWide, bool kTinted = true>
+PIER_KERNEL void blend_turned_rows(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
+                                   Weights tint) {
+    for (const Row* row = rows; row != rows + count; ++row)
+        blend_run<true, kWide, kTinted>(row->out, row->count, picture, FixedPoint(row->x, row->y), step, tint);
+}
+
 // The two builds of the kernels, as `draw_quad` calls them.
 struct Kernels {
     int (*steady_by_one)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
     int (*steady_by_two)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
     void (*level)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
-    void (*turned)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
+    void (*turned)(const Row*, int, const CpuTexture&, FixedPoint, Weights);
 };
 
 constexpr Kernels kNarrowKernels{blend_steady_run<1, false>, blend_steady_run<2, false>, blend_level_run<false>,
-                                 blend_run<true, false>};
+                                 blend_turned_rows<false>};
 
 #ifdef __x86_64__
 #define PIER_WIDE [[gnu::target("avx2")]]
@@ -587,13 +603,13 @@ PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, Fixe
 // Most turned pictures are not tinted: the wide build blends those without the tint's multiply, where the narrow one
 // keeps it, so that each build checks the other. It shifts the seen bits by BMI2's shift, which needs no count
 // register.
-[[gnu::target("avx2,bmi2")]] void wide_turned(Pixel* out, int count, const CpuTexture& picture, FixedPoint at,
-                                              FixedPoint step, Weights tint) {
+[[gnu::target("avx2,bmi2")]] void wide_turned(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
+                                              Weights tint) {
     constexpr Weights kNoTint{256, 256, 256, 256};
     if (std::bit_cast<std::uint64_t>(tint) == std::bit_cast<std::uint64_t>(kNoTint)) {
-        blend_run<true, true, false>(out, count, picture, at, step, tint);
+        blend_turned_rows<true, false>(rows, count, picture, step, tint);
     } else {
-        blend_run<true, true>(out, count, picture, at, step, tint);
+        blend_turned_rows<true>(rows, count, picture, step, tint);
     }
 }
 constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_level, wide_turned};
@@ -675,13 +691,8 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
                         : texel_step.x == kOneTexel     ? kernels.steady_by_one
                         : texel_step.x == 2 * kOneTexel ? kernels.steady_by_two
                                                         : nullptr;
-    const auto blend = is_level ? kernels.level : kernels.turned;
-    // A row's pixels, and the point of the texture that the first of them blends from.
-    struct Row {
-        Pixel* out;
-        int count;
-        int x, y;
-    };
+    // Level rows go one by one, to the steady loop first where it fits; the turned loop takes the rows found at once.
+    const auto blend = kernels.level;
     const auto draw_row = [&](const Row& row) {
         Pixel* out = row.out;
         int left = row.count;
@@ -707,7 +718,11 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
             for (int y = top; y < std::min(top + kRowsAtOnce, bottom); y += 4) {
                 found += find_four(y, std::min(4, bottom - y), &rows[found]);
             }
-            for (int i = 0; i < found; ++i) draw_row(rows[i]);
+            if (is_level) {
+                for (int i = 0; i < found; ++i) draw_row(rows[i]);
+            } else {
+                kernels.turned(rows, found, picture, texel_step, tint);
+            }
         }
     };
 
