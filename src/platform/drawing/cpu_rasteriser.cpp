@@ -577,28 +577,43 @@ PIER_KERNEL void blend_turned_rows(const Row* rows, int count, const CpuTexture&
         blend_run<true, kWide, kTinted>(row->out, row->count, picture, FixedPoint(row->x, row->y), step, tint);
 }
 
-// The two builds of the kernels, as `draw_quad` calls them.
+// Level rows of one quad, one after another, as the turned rows above: each goes first to the steady loop where its
+// pixels step `kSteady` whole texels (one or two; none goes there at 0), and the rest of it, near the edge of the
+// texture, to the level loop.
+template <int kSteady, bool kWide>
+PIER_KERNEL void blend_level_rows(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
+                                  Weights tint) {
+    for (const Row* row = rows; row != rows + count; ++row) {
+        Pixel* out = row->out;
+        int left = row->count;
+        FixedPoint texel(row->x, row->y);
+        if constexpr (kSteady > 0) {
+            const int done = blend_steady_run<kSteady, kWide>(out, left, picture, texel, tint);
+            out += done;
+            left -= done;
+            texel.x += done * step.x;
+            if (left <= 0) continue;
+        }
+        blend_level_run<kWide>(out, left, picture, texel, step, tint);
+    }
+}
+
+// The two builds of the kernels, as `draw_quad` calls them: the level ones by the whole texels a pixel that their
+// steady loop takes (none, one or two).
+using RowsKernel = void (*)(const Row*, int, const CpuTexture&, FixedPoint, Weights);
 struct Kernels {
-    int (*steady_by_one)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
-    int (*steady_by_two)(Pixel*, int, const CpuTexture&, FixedPoint, Weights);
-    void (*level)(Pixel*, int, const CpuTexture&, FixedPoint, FixedPoint, Weights);
-    void (*turned)(const Row*, int, const CpuTexture&, FixedPoint, Weights);
+    RowsKernel level[3];
+    RowsKernel turned;
 };
 
-constexpr Kernels kNarrowKernels{blend_steady_run<1, false>, blend_steady_run<2, false>, blend_level_run<false>,
+constexpr Kernels kNarrowKernels{{blend_level_rows<0, false>, blend_level_rows<1, false>, blend_level_rows<2, false>},
                                  blend_turned_rows<false>};
 
 #ifdef __x86_64__
 #define PIER_WIDE [[gnu::target("avx2")]]
-PIER_WIDE int wide_steady_by_one(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
-    return blend_steady_run<1, true>(out, count, picture, at, tint);
-}
-PIER_WIDE int wide_steady_by_two(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, Weights tint) {
-    return blend_steady_run<2, true>(out, count, picture, at, tint);
-}
-PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
-                          Weights tint) {
-    blend_level_run<true>(out, count, picture, at, step, tint);
+template <int kSteady>
+PIER_WIDE void wide_level(const Row* rows, int count, const CpuTexture& picture, FixedPoint step, Weights tint) {
+    blend_level_rows<kSteady, true>(rows, count, picture, step, tint);
 }
 // Most turned pictures are not tinted: the wide build blends those without the tint's multiply, where the narrow one
 // keeps it, so that each build checks the other. It shifts the seen bits by BMI2's shift, which needs no count
@@ -612,7 +627,7 @@ PIER_WIDE void wide_level(Pixel* out, int count, const CpuTexture& picture, Fixe
         blend_turned_rows<true>(rows, count, picture, step, tint);
     }
 }
-constexpr Kernels kWideKernels{wide_steady_by_one, wide_steady_by_two, wide_level, wide_turned};
+constexpr Kernels kWideKernels{{wide_level<0>, wide_level<1>, wide_level<2>}, wide_turned};
 #else
 constexpr Kernels kWideKernels = kNarrowKernels;
 #endif
@@ -685,27 +700,12 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
     };
 
     // A level row whose texels are one or two a pixel apart goes to the loop for that first, and the rest of it, near
-    // the edge of the texture, to the level loop.
+    // the edge of the texture, to the level loop. The rows found at once go in one call.
     const bool is_level = texel_step.y == 0;
-    const auto steady = !is_level                       ? nullptr
-                        : texel_step.x == kOneTexel     ? kernels.steady_by_one
-                        : texel_step.x == 2 * kOneTexel ? kernels.steady_by_two
-                                                        : nullptr;
-    // Level rows go one by one, to the steady loop first where it fits; the turned loop takes the rows found at once.
-    const auto blend = kernels.level;
-    const auto draw_row = [&](const Row& row) {
-        Pixel* out = row.out;
-        int left = row.count;
-        FixedPoint texel(row.x, row.y);
-        if (steady) {
-            const int done = steady(out, left, picture, texel, tint);
-            out += done;
-            left -= done;
-            texel.x += done * texel_step.x;
-            if (left <= 0) return;
-        }
-        blend(out, left, picture, texel, texel_step, tint);
-    };
+    const RowsKernel blend = !is_level                       ? kernels.turned
+                             : texel_step.x == kOneTexel     ? kernels.level[1]
+                             : texel_step.x == 2 * kOneTexel ? kernels.level[2]
+                                                             : kernels.level[0];
     // The rows are found a few at a time before any of them is drawn, so that the processor works out the next while
     // it waits on the sums of the last, rather than between the rows it draws. `find_four` finds those of the rows
     // from `y` on, of the first `lanes`, that the quad crosses.
@@ -718,11 +718,7 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
             for (int y = top; y < std::min(top + kRowsAtOnce, bottom); y += 4) {
                 found += find_four(y, std::min(4, bottom - y), &rows[found]);
             }
-            if (is_level) {
-                for (int i = 0; i < found; ++i) draw_row(rows[i]);
-            } else {
-                kernels.turned(rows, found, picture, texel_step, tint);
-            }
+            blend(rows, found, picture, texel_step, tint);
         }
     };
 
