@@ -129,22 +129,96 @@ Bitmap patches(std::mt19937& chance, int width, int height) {
     return bitmap;
 }
 
-TEST(OverdrawFilter, KeepsTheSamePiecesInTheSameOrderAsThePlainFilter) {
-    std::mt19937 chance(7);
-    const auto any = [&](float low, float high) { return std::uniform_real_distribution(low, high)(chance); };
-    const std::vector<Bitmap> bitmaps{patches(chance, 200, 150),
-                                      patches(chance, 64, 64),
-                                      patches(chance, 333, 97),
-                                      patches(chance, 9, 300),
-                                      Bitmap(40, 40, {255, 255, 255, 255}),
-                                      Bitmap(50, 30)};
+// Quads of every kind: large and small, flipped, turned, clipped, faint, some on whole tiles.
+class QuadMaker {
+public:
+    QuadMaker(std::mt19937& chance, const Texture& texture) : chance_(chance), texture_(texture) {}
+
+    float any(float low, float high) { return std::uniform_real_distribution(low, high)(chance_); }
+
+    Quad make(int i, SDL_Point size) {
+        const float across = any(-200, 1.3f * size.x), down = any(-200, 1.3f * size.y);
+        Vec2 extent{any(4, 700), any(4, 700)};
+        if (i % 5 == 0) extent.x = -extent.x;
+        if (i % 9 == 0) extent.y = -extent.y;
+        // Parts of the picture too, some of them flipped.
+        Rect part{{any(0, 0.5f), any(0, 0.5f)}, {any(0.5f, 1), any(0.5f, 1)}};
+        if (i % 4 == 0) part = {{0, 0}, {1, 1}};
+        if (i % 11 == 0) std::swap(part.min.x, part.max.x);
+        Quad quad{&texture_,
+                  part,
+                  {{extent.x, 0}, {0, extent.y}, {across, down}},
+                  {1, 1, 1, i % 3 ? 1 : any(0.3f, 1)},
+                  {0, 0, size.x, size.y}};
+        if (i % 8 == 0) quad.place.x_axis.y = any(-40, 40);
+        if (i % 6 == 0) quad.clip = any_clip(size);
+        if (i % 13 == 0) quad.place.origin = {std::round(across / kTile) * kTile, std::round(down / kTile) * kTile};
+        return quad;
+    }
+
+    SDL_Rect any_clip(SDL_Point size) {
+        return {static_cast<int>(any(-50, size.x)), static_cast<int>(any(-50, size.y)), static_cast<int>(any(0, 500)),
+                static_cast<int>(any(0, 500))};
+    }
+
+private:
+    std::mt19937& chance_;
+    const Texture& texture_;
+};
+
+// The pictures' opacities, for the filter and for the plain filter.
+struct Pictures {
     std::vector<OpacityMap> maps;
     std::vector<PlainOpacity> plain_maps;
-    for (const Bitmap& bitmap : bitmaps) {
-        maps.emplace_back(bitmap);
-        plain_maps.emplace_back(bitmap);
+
+    explicit Pictures(std::mt19937& chance) {
+        const std::vector<Bitmap> bitmaps{patches(chance, 200, 150),
+                                          patches(chance, 64, 64),
+                                          patches(chance, 333, 97),
+                                          patches(chance, 9, 300),
+                                          Bitmap(40, 40, {255, 255, 255, 255}),
+                                          Bitmap(50, 30)};
+        for (const Bitmap& bitmap : bitmaps) {
+            maps.emplace_back(bitmap);
+            plain_maps.emplace_back(bitmap);
+        }
     }
+};
+
+// What the filter keeps of a frame's quads, hindmost first, each drawn with a picture, against the plain filter.
+// Returns the pieces kept.
+std::vector<Quad> filter_as_plainly(OverdrawFilter& filter, const std::vector<Quad>& quads,
+                                    const std::vector<std::size_t>& picture_of, const Pictures& pictures,
+                                    SDL_Point size, int frame) {
+    filter.begin(size);
+    for (std::size_t i = quads.size(); i-- > 0;) {
+        const SDL_Rect area = filter.shown_area(quads[i]);
+        if (!filter.hides(area)) filter.add(quads[i], area, pictures.maps[picture_of[i]]);
+    }
+    const std::vector<Quad> kept = filter.finish();
+
+    std::vector<std::pair<Quad, const PlainOpacity*>> plain;
+    for (std::size_t i = 0; i < quads.size(); ++i) plain.emplace_back(quads[i], &pictures.plain_maps[picture_of[i]]);
+    const std::vector<Quad> expected = plainly_filtered(plain, size);
+
+    EXPECT_EQ(kept.size(), expected.size()) << "frame " << frame;
+    for (std::size_t i = 0; i < std::min(kept.size(), expected.size()); ++i) {
+        const Quad &a = kept[i], &b = expected[i];
+        EXPECT_TRUE(a.texture == b.texture && a.part == b.part && a.tint == b.tint &&
+                    a.place.x_axis == b.place.x_axis && a.place.y_axis == b.place.y_axis &&
+                    a.place.origin == b.place.origin && a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
+                    a.clip.w == b.clip.w && a.clip.h == b.clip.h)
+            << "frame " << frame << ", piece " << i << " of " << kept.size();
+        if (::testing::Test::HasFailure()) break;
+    }
+    return kept;
+}
+
+TEST(OverdrawFilter, KeepsTheSamePiecesInTheSameOrderAsThePlainFilter) {
+    std::mt19937 chance(7);
+    const Pictures pictures(chance);
     Texture texture;
+    QuadMaker maker(chance, texture);
     // So that the test is seen to cut quads up and to leave some out.
     std::size_t quads_in = 0, quads_kept = 0, pieces = 0;
 
@@ -153,51 +227,12 @@ TEST(OverdrawFilter, KeepsTheSamePiecesInTheSameOrderAsThePlainFilter) {
             std::vector<Quad> quads;
             std::vector<std::size_t> picture_of;
             for (int i = 0; i < 60; ++i) {
-                const float across = any(-200, 1.3f * size.x), down = any(-200, 1.3f * size.y);
-                Vec2 extent{any(4, 700), any(4, 700)};
-                if (i % 5 == 0) extent.x = -extent.x;
-                if (i % 9 == 0) extent.y = -extent.y;
-                // Parts of the picture too, some of them flipped.
-                Rect part{{any(0, 0.5f), any(0, 0.5f)}, {any(0.5f, 1), any(0.5f, 1)}};
-                if (i % 4 == 0) part = {{0, 0}, {1, 1}};
-                if (i % 11 == 0) std::swap(part.min.x, part.max.x);
-                Quad quad{&texture,
-                          part,
-                          {{extent.x, 0}, {0, extent.y}, {across, down}},
-                          {1, 1, 1, i % 3 ? 1 : any(0.3f, 1)},
-                          {0, 0, size.x, size.y}};
-                if (i % 8 == 0) quad.place.x_axis.y = any(-40, 40);
-                if (i % 6 == 0) {
-                    quad.clip = {static_cast<int>(any(-50, size.x)), static_cast<int>(any(-50, size.y)),
-                                 static_cast<int>(any(0, 500)), static_cast<int>(any(0, 500))};
-                }
-                if (i % 13 == 0)
-                    quad.place.origin = {std::round(across / kTile) * kTile, std::round(down / kTile) * kTile};
-                quads.push_back(quad);
-                picture_of.push_back(chance() % bitmaps.size());
+                quads.push_back(maker.make(i, size));
+                picture_of.push_back(chance() % pictures.maps.size());
             }
-
             OverdrawFilter filter;
-            filter.begin(size);
-            for (std::size_t i = quads.size(); i-- > 0;) {
-                const SDL_Rect area = filter.shown_area(quads[i]);
-                if (!filter.hides(area)) filter.add(quads[i], area, maps[picture_of[i]]);
-            }
-            const std::vector<Quad> kept = filter.finish();
-
-            std::vector<std::pair<Quad, const PlainOpacity*>> plain;
-            for (std::size_t i = 0; i < quads.size(); ++i) plain.emplace_back(quads[i], &plain_maps[picture_of[i]]);
-            const std::vector<Quad> expected = plainly_filtered(plain, size);
-
-            ASSERT_EQ(kept.size(), expected.size()) << "frame " << frame;
-            for (std::size_t i = 0; i < kept.size(); ++i) {
-                const Quad &a = kept[i], &b = expected[i];
-                ASSERT_TRUE(a.texture == b.texture && a.part == b.part && a.tint == b.tint &&
-                            a.place.x_axis == b.place.x_axis && a.place.y_axis == b.place.y_axis &&
-                            a.place.origin == b.place.origin && a.clip.x == b.clip.x && a.clip.y == b.clip.y &&
-                            a.clip.w == b.clip.w && a.clip.h == b.clip.h)
-                    << "frame " << frame << ", piece " << i << " of " << kept.size();
-            }
+            const std::vector<Quad> kept = filter_as_plainly(filter, quads, picture_of, pictures, size, frame);
+            ASSERT_FALSE(HasFailure());
             quads_in += quads.size();
             pieces += kept.size();
             for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -207,6 +242,44 @@ TEST(OverdrawFilter, KeepsTheSamePiecesInTheSameOrderAsThePlainFilter) {
     }
     EXPECT_GT(pieces, quads_kept * 2);
     EXPECT_LT(quads_kept, quads_in * 3 / 4);
+}
+
+// The filter keeps what it found of the last frame's quads. Frame after frame, most quads stay as they were and a few
+// move, show another picture with the same texture, another part of it, another clip, or swap places in the order:
+// each frame must still be cut as if it were the first.
+TEST(OverdrawFilter, CutsEachFrameAsIfItWereTheFirst) {
+    std::mt19937 chance(11);
+    const Pictures pictures(chance);
+    Texture texture;
+    QuadMaker maker(chance, texture);
+    for (const SDL_Point size : {SDL_Point{640, 960}, SDL_Point{250, 170}}) {
+        OverdrawFilter filter;
+        std::vector<Quad> quads;
+        std::vector<std::size_t> picture_of;
+        for (int i = 0; i < 60; ++i) {
+            quads.push_back(maker.make(i, size));
+            picture_of.push_back(chance() % pictures.maps.size());
+        }
+        for (int frame = 0; frame < 40; ++frame) {
+            filter_as_plainly(filter, quads, picture_of, pictures, size, frame);
+            ASSERT_FALSE(HasFailure());
+            for (std::size_t i = 0; i < quads.size(); ++i) {
+                switch (chance() % 12) {
+                    case 0: quads[i].place.origin += Vec2(maker.any(-20, 20), maker.any(-20, 20)); break;
+                    case 1: picture_of[i] = chance() % pictures.maps.size(); break;
+                    case 2: quads[i].part.max.y = maker.any(0.5f, 1); break;
+                    case 3: quads[i].clip = maker.any_clip(size); break;
+                    case 4: {
+                        const std::size_t other = chance() % quads.size();
+                        std::swap(quads[i], quads[other]);
+                        std::swap(picture_of[i], picture_of[other]);
+                        break;
+                    }
+                    default: break;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/drawing/overdraw.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace pier {
@@ -22,6 +23,8 @@ void OverdrawFilter::begin(SDL_Point target_size) {
     columns_ = tiles_for(target_size.x);
     is_covered_.assign(static_cast<std::size_t>(columns_) * tiles_for(target_size.y), false);
     kept_.clear();
+    std::swap(cuts_, last_cuts_);
+    cuts_.clear();
 }
 
 void OverdrawFilter::add(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
@@ -63,32 +66,44 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
     const Vec2 per_pixel = quad.part.size() / Vec2{quad.place.x_axis.x, quad.place.y_axis.y};
     const auto share_at = [&](int x, int y) { return origin + Vec2(x - area.x, y - area.y) * per_pixel; };
     const int first_column = area.x / kTile, end_column = tiles_for(area.x + area.w);
+    const int first_row = area.y / kTile, end_row = tiles_for(area.y + area.h);
+    std::uint8_t* const known = tiles_of(quad, area, opacity).data();
 
-    // The edges between columns of tiles fall on the same blocks of the picture in every row.
+    // The edges between columns of tiles fall on the same blocks of the picture in every row. They are found only
+    // when a tile is, as the last frame has found most of them.
     edges_.clear();
-    for (int column = first_column; column <= end_column; ++column) {
-        const float share = share_at(std::clamp(column * kTile, area.x, area.x + area.w), area.y).x;
-        edges_.push_back({share, opacity.reach(0, share)});
-    }
+    const auto find_edges = [&] {
+        for (int column = first_column; column <= end_column; ++column) {
+            const float share = share_at(std::clamp(column * kTile, area.x, area.x + area.w), area.y).x;
+            edges_.push_back({share, opacity.reach(0, share)});
+        }
+    };
     // Held apart from the members and the arguments, which the compiler would otherwise read again after each mark
     // of a tile: a char may stand for anything.
     const int left_end = area.x, right_end = area.x + area.w;
     const bool is_solid = quad.tint.a >= 1;
-    const Edge* const edges = edges_.data();
-    for (int row = area.y / kTile; row < tiles_for(area.y + area.h); ++row) {
+    for (int row = first_row; row < end_row; ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
         // A row of tiles reads the same rows of the picture's blocks all along.
-        opacity.band(share_at(area.x, top).y, share_at(area.x, bottom).y, band_);
+        bool has_band = false;
         SDL_Rect run{0, top, 0, bottom - top};
         pieces_.next_row();
         const bool may_cover = is_solid && bottom - top == kTile;
         char* const is_covered = &is_covered_[static_cast<std::size_t>(row) * columns_];
+        std::uint8_t* const known_in_row =
+            known + static_cast<std::ptrdiff_t>(row - first_row) * (end_column - first_column);
         for (int column = first_column; column < end_column; ++column) {
             if (is_covered[column]) continue;
-            const int left = std::max(column * kTile, left_end), right = std::min((column + 1) * kTile, right_end);
-            const Edge &at_left = edges[column - first_column], &at_right = edges[column - first_column + 1];
-            const Opacity found = band_.across(at_left.share, at_left.reach, at_right.share, at_right.reach);
+            std::uint8_t& found = known_in_row[column - first_column];
+            if (found == 0) {
+                if (edges_.empty()) find_edges();
+                if (!std::exchange(has_band, true))
+                    opacity.band(share_at(area.x, top).y, share_at(area.x, bottom).y, band_);
+                const Edge &at_left = edges_[column - first_column], &at_right = edges_[column - first_column + 1];
+                found = band_.across(at_left.share, at_left.reach, at_right.share, at_right.reach);
+            }
             if (found == kClear) continue;
+            const int left = std::max(column * kTile, left_end), right = std::min((column + 1) * kTile, right_end);
             if (found == kOpaque && may_cover && right - left == kTile) is_covered[column] = true;
             if (run.w == 0 || left - (run.x + run.w) >= kShortestGap) {
                 add_run(quad, run);
@@ -98,6 +113,37 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
         }
         add_run(quad, run);
     }
+}
+
+// The tiles of the last frame's cut of the same quad over the same pixels, or new ones, none of them found yet. Cuts
+// mostly come in the same order as in the last frame, so the search begins where this one would lie there.
+std::vector<std::uint8_t>& OverdrawFilter::tiles_of(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
+    static_assert(sizeof(Cut::Key) == 9 * sizeof(std::uint64_t), "no padding between the fields");
+    Cut& cut = cuts_.emplace_back();
+    Cut::Key& key = cut.key;
+    key.texture = quad.texture->serial;
+    key.opacity = &opacity;
+    const float part[] = {quad.part.min.x, quad.part.min.y, quad.part.max.x, quad.part.max.y};
+    const float place[] = {quad.place.x_axis.x, quad.place.x_axis.y, quad.place.y_axis.x,
+                           quad.place.y_axis.y, quad.place.origin.x, quad.place.origin.y};
+    const int shown[] = {area.x, area.y, area.w, area.h};
+    std::memcpy(key.part, part, sizeof(part));
+    std::memcpy(key.place, place, sizeof(place));
+    std::memcpy(key.area, shown, sizeof(shown));
+    // Bit for bit, so that a value that compares equal to another but is not, as -0 is to 0, is never taken for it.
+    // The texture tells most of the others apart at once.
+    const std::size_t count = last_cuts_.size();
+    for (std::size_t i = 0, at = cuts_.size() - 1; i < count; ++i, ++at) {
+        if (at >= count) at = 0;
+        Cut& last = last_cuts_[at];
+        if (last.key.texture == key.texture && !last.tiles.empty() && std::memcmp(&last.key, &key, sizeof(key)) == 0) {
+            cut.tiles = std::exchange(last.tiles, {});
+            return cut.tiles;
+        }
+    }
+    const int columns = tiles_for(area.x + area.w) - area.x / kTile, rows = tiles_for(area.y + area.h) - area.y / kTile;
+    cut.tiles.assign(static_cast<std::size_t>(columns) * rows, 0);
+    return cut.tiles;
 }
 
 // A run that continues a piece from the row above makes that piece taller.

@@ -2,6 +2,7 @@
 // A view of the pier is some five layers deep, and without a graphics card each layer costs milliseconds.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/drawing/opacity_map.h"
@@ -22,8 +23,24 @@ public:
     const std::vector<Quad>& finish();
 
 private:
+    // What the tiles of a large quad show of its picture, kept from one frame to the next, which mostly cuts the same
+    // quads in the same places again: for each tile, row by row, its opacity, or 0 until a frame first asks for it.
+    // The same picture in the same place over the same pixels shows the same in every tile.
+    struct Cut {
+        struct Key {
+            std::uint64_t texture;  // its serial: a picture loaded again has another, and perhaps another map
+            const OpacityMap* opacity;
+            float part[4];
+            float place[6];
+            int area[4];
+        };
+        Key key;
+        std::vector<std::uint8_t> tiles;
+    };
+
     void add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
     void add_run(const Quad& quad, const SDL_Rect& run);
+    std::vector<std::uint8_t>& tiles_of(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
 
     SDL_Rect target_{};
     int columns_ = 0;
@@ -39,6 +56,8 @@ private:
     OpacityBand band_;
     // The pieces of the quad being cut, as its runs of tiles come.
     RowRuns pieces_;
+    // This frame's cuts in the order in which they came, and the last frame's, which those taken from it leave empty.
+    std::vector<Cut> cuts_, last_cuts_;
 };
 
 }  // namespace pier
