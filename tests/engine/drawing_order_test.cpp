@@ -65,6 +65,31 @@ TEST_F(DrawingOrder, TheWorldComesFirstThenRisingOrderThenFallingDepthAndOtherwi
     }
 }
 
+// Each frame is put in order afresh, though it begins from the last frame's: a depth that passes another's, or comes
+// to equal it, moves the thing at once.
+TEST_F(DrawingOrder, AThingWhoseDepthChangesTakesItsNewPlaceInTheNextFrame) {
+    Object& a = thing(stage().scene(), 0, 1);
+    Object& b = thing(stage().scene(), 0, 2);
+    Object& c = thing(stage().scene(), 0, 3);
+    mark(a, 'a');
+    mark(b, 'b');
+    mark(c, 'c');
+    const auto frame = [&] {
+        drawn.clear();
+        game.picture();
+        return drawn;
+    };
+    EXPECT_EQ(frame(), "cba");
+    a.depth = 2.5f;  // still between the others
+    EXPECT_EQ(frame(), "cab");
+    a.depth = 2;  // as deep as b: then the tree's order
+    EXPECT_EQ(frame(), "cab");
+    c.depth = 2;
+    EXPECT_EQ(frame(), "abc");
+    b.depth = 0;
+    EXPECT_EQ(frame(), "acb");
+}
+
 TEST_F(DrawingOrder, EachEnabledGraphicOfAnObjectDrawsInTheOrderItWasAdded) {
     Object& object = make();
     object.add<Component>();

@@ -61,26 +61,33 @@ std::vector<Shown> in_drawing_order(const std::vector<Shown>& found) {
         float depth;
         std::uint32_t index;
 
-        bool operator==(const Key&) const = default;
+        auto rank() const { return std::tuple(on_canvas, order, -depth); }
     };
     std::vector<Key> keys;
     keys.reserve(found.size());
     for (const Shown& shown : found) {
         keys.push_back({shown.on_canvas, shown.order, shown.depth, static_cast<std::uint32_t>(keys.size())});
     }
-    // A frame often shows what the last one showed, in the same order: then the last sort holds and is not done again.
-    static std::vector<Key> last_walked, last_sorted;
-    if (keys == last_walked) {
-        keys = last_sorted;
-    } else {
-        last_walked = keys;
-        std::ranges::stable_sort(keys, {},
-                                 [](const Key& key) { return std::tuple(key.on_canvas, key.order, -key.depth); });
-        last_sorted = keys;
+    // A frame mostly shows what the last one showed, found in the same order, though some of it has moved. Where the
+    // last frame's order still puts each key before the next, by rank and then as found, it is the one order that
+    // sorting gives, and the sort is not done again. Ranks that are neither less, greater nor equal, as a depth that
+    // is not a number makes them, leave it to the sort.
+    static std::vector<std::uint32_t> last_order;
+    const auto comes_before = [](const Key& key, const Key& next) {
+        return key.rank() < next.rank() || (key.rank() == next.rank() && key.index < next.index);
+    };
+    bool holds = last_order.size() == keys.size();
+    for (std::size_t at = 1; holds && at < last_order.size(); ++at) {
+        holds = comes_before(keys[last_order[at - 1]], keys[last_order[at]]);
+    }
+    if (!holds) {
+        std::ranges::stable_sort(keys, {}, [](const Key& key) { return key.rank(); });
+        last_order.clear();
+        for (const Key& key : keys) last_order.push_back(key.index);
     }
     std::vector<Shown> sorted;
     sorted.reserve(found.size());
-    for (const Key& key : keys) sorted.push_back(found[key.index]);
+    for (const std::uint32_t index : last_order) sorted.push_back(found[index]);
     return sorted;
 }
 
