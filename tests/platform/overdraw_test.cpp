@@ -245,7 +245,8 @@ TEST(OverdrawFilter, KeepsTheSamePiecesInTheSameOrderAsThePlainFilter) {
 }
 
 // The filter keeps what it found of the last frame's quads. Frame after frame, most quads stay as they were and a few
-// move, show another picture with the same texture, another part of it, another clip, or swap places in the order:
+// move, show another picture with the same texture, another part of it, another clip, swap places in the order, or
+// become faint or solid:
 // each frame must still be cut as if it were the first.
 TEST(OverdrawFilter, CutsEachFrameAsIfItWereTheFirst) {
     std::mt19937 chance(11);
@@ -264,7 +265,7 @@ TEST(OverdrawFilter, CutsEachFrameAsIfItWereTheFirst) {
             filter_as_plainly(filter, quads, picture_of, pictures, size, frame);
             ASSERT_FALSE(HasFailure());
             for (std::size_t i = 0; i < quads.size(); ++i) {
-                switch (chance() % 12) {
+                switch (chance() % 14) {
                     case 0: quads[i].place.origin += Vec2(maker.any(-20, 20), maker.any(-20, 20)); break;
                     case 1: picture_of[i] = chance() % pictures.maps.size(); break;
                     case 2: quads[i].part.max.y = maker.any(0.5f, 1); break;
@@ -275,6 +276,7 @@ TEST(OverdrawFilter, CutsEachFrameAsIfItWereTheFirst) {
                         std::swap(picture_of[i], picture_of[other]);
                         break;
                     }
+                    case 5: quads[i].tint.a = quads[i].tint.a >= 1 ? 0.6f : 1; break;
                     default: break;
                 }
             }

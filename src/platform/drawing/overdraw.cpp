@@ -67,7 +67,31 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
     const auto share_at = [&](int x, int y) { return origin + Vec2(x - area.x, y - area.y) * per_pixel; };
     const int first_column = area.x / kTile, end_column = tiles_for(area.x + area.w);
     const int first_row = area.y / kTile, end_row = tiles_for(area.y + area.h);
-    std::uint8_t* const known = tiles_of(quad, area, opacity).data();
+    const bool is_solid = quad.tint.a >= 1;
+    Cut& cut = cut_of(quad, area, opacity);
+    const auto columns = static_cast<std::size_t>(end_column - first_column);
+    const auto covered_in = [&](int row) {
+        return &is_covered_[static_cast<std::size_t>(row) * columns_ + first_column];
+    };
+    const auto kept_for = [&](std::vector<char>& rows, int row) { return &rows[(row - first_row) * columns]; };
+    if (cut.was_cut && cut.was_solid == is_solid) {
+        bool is_as_before = true;
+        for (int row = first_row; row < end_row && is_as_before; ++row) {
+            is_as_before = std::memcmp(covered_in(row), kept_for(cut.covered_before, row), columns) == 0;
+        }
+        if (is_as_before) {
+            for (int row = first_row; row < end_row; ++row) {
+                std::memcpy(covered_in(row), kept_for(cut.covered_after, row), columns);
+            }
+            for (const SDL_Rect& piece : cut.pieces) kept_.emplace_back(quad).clip = piece;
+            return;
+        }
+    }
+    cut.covered_before.resize(columns * (end_row - first_row));
+    for (int row = first_row; row < end_row; ++row)
+        std::memcpy(kept_for(cut.covered_before, row), covered_in(row), columns);
+    const std::size_t first_piece = kept_.size();
+    std::uint8_t* const known = cut.tiles.data();
 
     // The edges between columns of tiles fall on the same blocks of the picture in every row. They are found only
     // when a tile is, as the last frame has found most of them.
@@ -81,7 +105,6 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
     // Held apart from the members and the arguments, which the compiler would otherwise read again after each mark
     // of a tile: a char may stand for anything.
     const int left_end = area.x, right_end = area.x + area.w;
-    const bool is_solid = quad.tint.a >= 1;
     for (int row = first_row; row < end_row; ++row) {
         const int top = std::max(row * kTile, area.y), bottom = std::min((row + 1) * kTile, area.y + area.h);
         // A row of tiles reads the same rows of the picture's blocks all along.
@@ -113,14 +136,20 @@ void OverdrawFilter::add_tiles(const Quad& quad, const SDL_Rect& area, const Opa
         }
         add_run(quad, run);
     }
+    cut.covered_after.resize(cut.covered_before.size());
+    for (int row = first_row; row < end_row; ++row)
+        std::memcpy(kept_for(cut.covered_after, row), covered_in(row), columns);
+    cut.pieces.clear();
+    for (std::size_t at = first_piece; at < kept_.size(); ++at) cut.pieces.push_back(kept_[at].clip);
+    cut.was_cut = true;
+    cut.was_solid = is_solid;
 }
 
-// The tiles of the last frame's cut of the same quad over the same pixels, or new ones, none of them found yet. Cuts
+// The last frame's cut of the same quad over the same pixels, or a new one, none of whose tiles are found yet. Cuts
 // mostly come in the same order as in the last frame, so the search begins where this one would lie there.
-std::vector<std::uint8_t>& OverdrawFilter::tiles_of(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
+OverdrawFilter::Cut& OverdrawFilter::cut_of(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity) {
     static_assert(sizeof(Cut::Key) == 9 * sizeof(std::uint64_t), "no padding between the fields");
-    Cut& cut = cuts_.emplace_back();
-    Cut::Key& key = cut.key;
+    Cut::Key key;
     key.texture = quad.texture->serial;
     key.opacity = &opacity;
     const float part[] = {quad.part.min.x, quad.part.min.y, quad.part.max.x, quad.part.max.y};
@@ -133,17 +162,21 @@ std::vector<std::uint8_t>& OverdrawFilter::tiles_of(const Quad& quad, const SDL_
     // Bit for bit, so that a value that compares equal to another but is not, as -0 is to 0, is never taken for it.
     // The texture tells most of the others apart at once.
     const std::size_t count = last_cuts_.size();
-    for (std::size_t i = 0, at = cuts_.size() - 1; i < count; ++i, ++at) {
+    for (std::size_t i = 0, at = cuts_.size(); i < count; ++i, ++at) {
         if (at >= count) at = 0;
         Cut& last = last_cuts_[at];
-        if (last.key.texture == key.texture && !last.tiles.empty() && std::memcmp(&last.key, &key, sizeof(key)) == 0) {
-            cut.tiles = std::exchange(last.tiles, {});
-            return cut.tiles;
+        if (last.key.texture == key.texture && !last.is_taken && std::memcmp(&last.key, &key, sizeof(key)) == 0) {
+            last.is_taken = true;
+            Cut& cut = cuts_.emplace_back(std::move(last));
+            cut.is_taken = false;
+            return cut;
         }
     }
+    Cut& cut = cuts_.emplace_back();
+    cut.key = key;
     const int columns = tiles_for(area.x + area.w) - area.x / kTile, rows = tiles_for(area.y + area.h) - area.y / kTile;
     cut.tiles.assign(static_cast<std::size_t>(columns) * rows, 0);
-    return cut.tiles;
+    return cut;
 }
 
 // A run that continues a piece from the row above makes that piece taller.

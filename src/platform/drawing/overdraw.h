@@ -23,9 +23,10 @@ public:
     const std::vector<Quad>& finish();
 
 private:
-    // What the tiles of a large quad show of its picture, kept from one frame to the next, which mostly cuts the same
-    // quads in the same places again: for each tile, row by row, its opacity, or 0 until a frame first asks for it.
-    // The same picture in the same place over the same pixels shows the same in every tile.
+    // What is known of a large quad from the last frame, which mostly cuts the same quads in the same places again:
+    // what each of its tiles shows of its picture, row by row, or 0 until a frame first asks, as the same picture in
+    // the same place over the same pixels shows the same in every tile; and how it was last cut, which holds again
+    // wherever the tiles that it covers were covered as they were then.
     struct Cut {
         struct Key {
             std::uint64_t texture;  // its serial: a picture loaded again has another, and perhaps another map
@@ -36,11 +37,17 @@ private:
         };
         Key key;
         std::vector<std::uint8_t> tiles;
+        bool is_taken = false;  // by this frame's cut of the same quad
+        // How it was last cut: whether its tint was solid, which of its tiles were covered before and after, row by
+        // row, and the pieces.
+        bool was_cut = false, was_solid = false;
+        std::vector<char> covered_before, covered_after;
+        std::vector<SDL_Rect> pieces;
     };
 
     void add_tiles(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
     void add_run(const Quad& quad, const SDL_Rect& run);
-    std::vector<std::uint8_t>& tiles_of(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
+    Cut& cut_of(const Quad& quad, const SDL_Rect& area, const OpacityMap& opacity);
 
     SDL_Rect target_{};
     int columns_ = 0;
@@ -56,7 +63,7 @@ private:
     OpacityBand band_;
     // The pieces of the quad being cut, as its runs of tiles come.
     RowRuns pieces_;
-    // This frame's cuts in the order in which they came, and the last frame's, which those taken from it leave empty.
+    // This frame's cuts in the order in which they came, and the last frame's.
     std::vector<Cut> cuts_, last_cuts_;
 };
 
