@@ -22,14 +22,46 @@ bool is_canvas(const Object& object) {
 
 // The children lie apart in memory: all asked for before the first is visited, they come while the walk goes down the
 // ones before them. What the walk reads of an object lies in its first 192 bytes.
-void ask_ahead(const Object& object) {
+void ask_ahead(const void* object) {
     constexpr std::size_t kLine = 64, kRead = std::min<std::size_t>(192, sizeof(Object));
-    const char* bytes = reinterpret_cast<const char*>(&object);
+    const char* bytes = static_cast<const char*>(object);
     for (std::size_t at = 0; at < kRead; at += kLine) __builtin_prefetch(bytes + at);
     __builtin_prefetch(bytes + kRead - 1);  // the object need not begin a line
 }
 
-void visit(Object& object, Shown shown, std::vector<Shown>& found) {
+// A walk goes the way the last one went, but for a few steps. Each step notes where its object and the list of its
+// children lie, and asks for those that the last walk found some steps further on, so that they come while the
+// objects before them are visited, where the first child of each object would otherwise be waited for. What the last
+// walk found is only asked for, never read: it may be gone.
+class Walk {
+public:
+    void begin(std::vector<Shown>& found) {
+        found_ = &found;
+        std::swap(last_, now_);
+        now_.clear();
+    }
+    void step(const Object& object) {
+        constexpr std::size_t kAhead = 8;
+        if (now_.size() + kAhead < last_.size()) {
+            const Step& ahead = last_[now_.size() + kAhead];
+            ask_ahead(ahead.object);
+            __builtin_prefetch(ahead.children);
+        }
+        now_.push_back({&object, object.owned_children().data()});
+    }
+    std::vector<Shown>& found() { return *found_; }
+
+private:
+    struct Step {
+        const void* object;
+        const void* children;
+    };
+    std::vector<Shown>* found_ = nullptr;
+    std::vector<Step> last_, now_;
+};
+
+void visit(Object& object, Shown shown, Walk& walk) {
+    walk.step(object);
     const Affine at_rest = object.to_parent();
     Affine local = at_rest;
     local.x_axis *= object.squeeze;
@@ -40,15 +72,15 @@ void visit(Object& object, Shown shown, std::vector<Shown>& found) {
     shown.alpha *= object.alpha;
     shown.order = object.order.value_or(shown.order);
     shown.depth += object.depth;
-    if (object.blocks_pointer || object.shields_world || !object.components().empty()) found.push_back(shown);
+    if (object.blocks_pointer || object.shields_world || !object.components().empty()) walk.found().push_back(shown);
     if (object.clips) {
         shown.clip = shown.clip.clipped(shown.screen_bounds());
         shown.clip_at_rest = shown.clip_at_rest.clipped(shown.bounds_at_rest());
     }
     const auto& children = object.owned_children();
-    for (const auto& child : children) ask_ahead(*child);
+    for (const auto& child : children) ask_ahead(child.get());
     for (const auto& child : children) {
-        if (child->is_active_in_hierarchy() && !is_canvas(*child)) visit(*child, shown, found);
+        if (child->is_active_in_hierarchy() && !is_canvas(*child)) visit(*child, shown, walk);
     }
 }
 
@@ -106,11 +138,15 @@ std::vector<Shown> survey(bool interface_only) {
     // Kept from one walk to the next, so that each finds room for as many as the last one found.
     static std::vector<Shown> found;
     found.clear();
+    // The walks over the interface alone, for the pointer, go another way than those behind the pictures.
+    static Walk walks[2];
+    Walk& walk = walks[interface_only];
+    walk.begin(found);
     if (!interface_only)
-        visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0, camera_view(), kScreen}, found);
+        visit(stage().root(), {nullptr, camera_view(), kScreen, 1, false, 0, 0, camera_view(), kScreen}, walk);
     for (Object* canvas : canvases) {
         if (canvas && canvas->is_active_in_hierarchy())
-            visit(*canvas, {nullptr, {}, kScreen, 1, true, 0, 0, {}, kScreen}, found);
+            visit(*canvas, {nullptr, {}, kScreen, 1, true, 0, 0, {}, kScreen}, walk);
     }
     return in_drawing_order(found);
 }
