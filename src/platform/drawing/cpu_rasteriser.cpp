@@ -872,7 +872,11 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     shown_.clear();
     changes_.begin(size(), background);
     if (!holds_last_frame_) changes_.forget();
+    // The tracker tells textures apart by their serials, which lie apart in memory: each is asked for a few quads
+    // ahead, so that it comes while the quads before it are taken in.
+    constexpr std::size_t kTextureAhead = 8;
     for (std::size_t at = 0; at < quads.size(); ++at) {
+        if (at + kTextureAhead < quads.size()) __builtin_prefetch(&quads[at + kTextureAhead].texture->serial);
         const Quad& quad = quads[at];
         // The pieces that the filter cut a quad into come one after another, in the same place.
         const bool is_piece = at > 0 && std::memcmp(&quad.place, &quads[at - 1].place, sizeof(Affine)) == 0;
