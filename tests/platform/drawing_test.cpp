@@ -32,6 +32,17 @@ protected:
         rasteriser.draw(kNight, quads);
         return picture;
     }
+    // Random texels, a third of them clear or opaque, premultiplied.
+    static Bitmap speckled(int width, int height, unsigned seed) {
+        std::mt19937 chance(seed);
+        Bitmap noise(width, height);
+        for (auto& texel : noise.pixels) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
+            texel = {byte(), byte(), byte(), chance() % 3 ? byte() : std::uint8_t(chance() % 2 * 255)};
+        }
+        noise.premultiply();
+        return noise;
+    }
     static Quad upright(const Texture& texture, Vec2 corner, Vec2 size, Color tint = kWhite) {
         return {&texture, kWhole, {{size.x, 0}, {0, size.y}, corner}, tint, kTarget};
     }
@@ -121,14 +132,7 @@ TEST_F(Drawing, LeavingOutWhatIsHiddenOrClearChangesNoPixel) {
 }
 
 TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
-    std::mt19937 chance(2);
-    Bitmap noise(64, 32);
-    for (auto& texel : noise.pixels) {
-        const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
-        texel = {byte(), byte(), byte(), chance() % 3 ? byte() : std::uint8_t(chance() % 2 * 255)};
-    }
-    noise.premultiply();
-    const auto texture = texture_of(noise);
+    const auto texture = texture_of(speckled(64, 32, 2));
     const std::vector<Quad> quads{
         upright(*texture, {0, 0}, {256, 128}),
         upright(*texture, {10.25f, 7.75f}, {64, 32}, {0.9f, 0.6f, 1, 0.8f}),
@@ -142,14 +146,7 @@ TEST_F(Drawing, LevelRowsBlendAsOnePixelAtATime) {
 TEST_F(Drawing, LevelRowsAcrossManyTexelsOrFewBlendAsOnePixelAtATime) {
     // Rows that span more texels than are blended down at once, forwards and mirrored, and rows that stretch less
     // than four texels across the whole target.
-    std::mt19937 chance(6);
-    Bitmap noise(1000, 16);
-    for (auto& texel : noise.pixels) {
-        const auto byte = [&] { return static_cast<std::uint8_t>(chance()); };
-        texel = {byte(), byte(), byte(), chance() % 3 ? byte() : std::uint8_t(chance() % 2 * 255)};
-    }
-    noise.premultiply();
-    const auto texture = texture_of(noise);
+    const auto texture = texture_of(speckled(1000, 16, 6));
     std::vector<Quad> quads{
         upright(*texture, {0.25f, 0.5f}, {320, 40}),
         upright(*texture, {310.5f, 50.25f}, {-300, 60}, {0.9f, 0.6f, 1, 0.8f}),
