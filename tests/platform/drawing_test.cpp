@@ -275,36 +275,81 @@ TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
         EXPECT_EQ(std::memcmp(window.pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << what;
     };
 
-    expect_as_afresh(frame(), "the first frame");
-    expect_as_afresh(frame(), "the same again");
-    std::vector<Quad> moved = frame();
-    moved[2].place.origin.x += 1;
-    moved[3].place.x_axis.y += 0.5f;
-    moved[4].place.origin += Vec2(7, 3);
-    expect_as_afresh(moved, "the ship, the fish and the gull moved");
-    expect_as_afresh(frame(), "and back");
-    for (int i = 1; i <= 3; ++i) {
+    // Both builds of the loops, each keeping pictures of its own.
+    for (const bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "256-bit" : "128-bit");
+        rasteriser.use_wide_vectors(wide);
+        expect_as_afresh(frame(), "the first frame");
+        expect_as_afresh(frame(), "the same again");
+        std::vector<Quad> moved = frame();
+        moved[2].place.origin.x += 1;
+        moved[3].place.x_axis.y += 0.5f;
+        moved[4].place.origin += Vec2(7, 3);
+        expect_as_afresh(moved, "the ship, the fish and the gull moved");
+        expect_as_afresh(frame(), "and back");
+        for (int i = 1; i <= 3; ++i) {
+            moved = frame();
+            moved[3].place.origin += Vec2(2.5f * i, -1.0f * i);
+            expect_as_afresh(moved, "the fish alone moved, in front of the ship and behind the gull");
+        }
+        // The gull stays while the fish behind it moves, and is cut otherwise, from a row or a column within a tile;
+        // then it shows another part of its picture, or in another colour, as the fish goes on moving.
+        const SDL_Rect cuts[] = {{0, 101, 320, 100}, {0, 101, 320, 100}, kTarget,           kTarget,
+                                 {155, 0, 30, 240},  {155, 0, 30, 240},  {152, 0, 40, 240}, kTarget};
+        for (int i = 0; i < 12; ++i) {
+            moved = frame();
+            moved[3].place.origin += Vec2(1.5f * i, 0.5f * i);
+            if (i < 8) moved[4].clip = cuts[i];
+            if (i >= 4) moved[4].place.origin.x += 0.5f;
+            if (i >= 8) moved[4].part = {{0.25f, 0}, {0.75f, 1}};
+            if (i >= 10) moved[4].tint = {0.5f, 1, 1, 1};
+            expect_as_afresh(moved, "the gull cut otherwise, or changed, as the fish behind it moves");
+        }
+        // Kept pictures not drawn from for a while are let go, and made again when needed.
+        for (int i = 0; i < 70; ++i) expect_as_afresh(frame(), "the fish still");
         moved = frame();
-        moved[3].place.origin += Vec2(2.5f * i, -1.0f * i);
-        expect_as_afresh(moved, "the fish alone moved, in front of the ship and behind the gull");
+        moved[3].place.origin += Vec2(1, 1);
+        expect_as_afresh(moved, "the fish moving again");
+        moved = frame();
+        moved[1].tint = kWhite;
+        expect_as_afresh(moved, "the middle turned opaque, behind all that stayed");
+        expect_as_afresh(moved, "and stayed so");
+        moved = frame();
+        moved[4].clip = {0, 0, 160, 120};
+        expect_as_afresh(moved, "the gull cut off");
+        moved = frame();
+        std::swap(moved[2], moved[4]);
+        expect_as_afresh(moved, "the gull behind the ship");
+        expect_as_afresh({sea}, "the sea alone");
+        expect_as_afresh(frame(), "all again");
+        expect_as_afresh(frame(), "another background", {10, 20, 30, 255});
+        // A new texture may be made where the last one was.
+        middle.reset();
+        middle = noise_of(4);
+        expect_as_afresh(frame(), "another middle");
     }
-    moved = frame();
-    moved[1].tint = kWhite;
-    expect_as_afresh(moved, "the middle turned opaque, behind all that stayed");
-    expect_as_afresh(moved, "and stayed so");
-    moved = frame();
-    moved[4].clip = {0, 0, 160, 120};
-    expect_as_afresh(moved, "the gull cut off");
-    moved = frame();
-    std::swap(moved[2], moved[4]);
-    expect_as_afresh(moved, "the gull behind the ship");
-    expect_as_afresh({sea}, "the sea alone");
-    expect_as_afresh(frame(), "all again");
-    expect_as_afresh(frame(), "another background", {10, 20, 30, 255});
-    // A new texture may be made where the last one was.
-    middle.reset();
-    middle = noise_of(4);
-    expect_as_afresh(frame(), "another middle");
+}
+
+// A picture kept over more than 64 columns of tiles marks those that it was drawn in with more than a word a band.
+TEST_F(Drawing, AWidePictureKeptOverWhatMovesUnderItComesOutAsDrawnAfresh) {
+    const auto texture = texture_of(speckled(64, 16, 5));
+    Bitmap window(1100, 40);
+    const auto in_window = [&](Quad quad) {
+        quad.clip = {0, 0, window.width, window.height};
+        return quad;
+    };
+    const Quad wide = in_window(upright(*texture, {3.5f, 2}, {1080, 30}, kWhite.with_alpha(0.7f)));
+    // Under the wide one, a quad across the columns of tiles 25 to 63, then 25 to 87.
+    for (const float right : {510.0f, 511.0f, 700.0f, 701.0f}) {
+        const std::vector<Quad> quads{in_window(upright(*texture, {200, 5}, {right - 200, 20})), wide};
+        rasteriser.draw_into(Canvas(window), true);
+        rasteriser.draw(kNight, quads);
+        CpuRasteriser other;
+        Bitmap afresh(window.width, window.height);
+        other.draw_into(Canvas(afresh), false);
+        other.draw(kNight, quads);
+        ASSERT_EQ(std::memcmp(window.pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << right;
+    }
 }
 
 TEST_F(Drawing, AQuadTurnedByAHairDrawsNoRowOfStrayTexels) {
@@ -390,8 +435,9 @@ TEST_F(Drawing, TurnedPicturesPassOverOnlyWhatIsClear) {
     }
 }
 
-// Quads come, go, move, change places, fade, lose their textures to new ones at the same address; the background and
-// the window's size change. Drawn over the last frame's picture, each frame must come out as it does afresh.
+// Quads come, go, move, change places, fade, are cut otherwise, lose their textures to new ones at the same address;
+// the background and the window's size change. Drawn over the last frame's picture, each frame must come out as it
+// does afresh.
 TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
     std::mt19937 chance(7);
     const auto any = [&](float low, float high) { return std::uniform_real_distribution(low, high)(chance); };
@@ -428,7 +474,7 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
     Bitmap::Pixel background = kNight;
     for (int frame = 0; frame < 1500; ++frame) {
         for (int change = static_cast<int>(chance() % 4); change > 0; --change) {
-            const int what = static_cast<int>(chance() % 10);
+            const int what = static_cast<int>(chance() % 11);
             const std::size_t at = quads.empty() ? 0 : chance() % quads.size();
             const auto moved = [&] {
                 const Quad quad = quads[at];
@@ -460,8 +506,14 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
             } else if (what == 8 && chance() % 20 == 0) {
                 background = {static_cast<std::uint8_t>(chance()), 20, 30, 255};
             } else if (what == 9 && chance() % 30 == 0) {
-                size = {100 + static_cast<int>(chance() % 200), 80 + static_cast<int>(chance() % 150)};
+                size = {100 + static_cast<int>(chance() % 600), 80 + static_cast<int>(chance() % 150)};
                 window = std::make_unique<Bitmap>(size.x, size.y);
+            } else if (what == 10) {
+                // Cut otherwise, as the pieces of a large picture are where what lies in front of it changed.
+                quads[at].clip = chance() % 3 == 0
+                                     ? kTarget
+                                     : SDL_Rect{static_cast<int>(any(0, 150)), static_cast<int>(any(0, 100)),
+                                                1 + static_cast<int>(any(0, 120)), 1 + static_cast<int>(any(0, 90))};
             }
         }
         // Every other frame in stripes of rows, on several threads.

@@ -63,6 +63,30 @@ std::vector<SDL_Rect> TileMask::rectangles() const {
     return found;
 }
 
+void pack_look(const Quad& quad, std::uint64_t* words) {
+    const float part[] = {quad.part.min.x, quad.part.min.y, quad.part.max.x, quad.part.max.y};
+    const float place[] = {quad.place.x_axis.x, quad.place.x_axis.y, quad.place.y_axis.x,
+                           quad.place.y_axis.y, quad.place.origin.x, quad.place.origin.y};
+    const float tint[] = {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a};
+    static_assert(sizeof(part) + sizeof(place) + sizeof(tint) == (kLookWords - 1) * sizeof(std::uint64_t));
+    words[0] = quad.texture->serial;
+    auto* bytes = reinterpret_cast<unsigned char*>(words + 1);
+    std::memcpy(bytes, part, sizeof(part));
+    std::memcpy(bytes + sizeof(part), place, sizeof(place));
+    std::memcpy(bytes + sizeof(part) + sizeof(place), tint, sizeof(tint));
+}
+
+std::uint64_t hash_of_words(const void* words, std::size_t count) {
+    const auto* bytes = static_cast<const unsigned char*>(words);
+    std::uint64_t hash = 0;
+    for (std::size_t at = 0; at < count; ++at) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at * sizeof(word), sizeof(word));
+        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
+    }
+    return hash ^ hash >> 29;
+}
+
 bool ChangeTracker::Drawn::operator==(const Drawn& other) const {
     static_assert(sizeof(Drawn) == 12 * sizeof(std::uint64_t), "no padding between the fields");
     // Word by word, all of them, without a call: two are compared once their hashes agree, when they are all but
@@ -82,14 +106,14 @@ bool ChangeTracker::Drawn::operator==(const Drawn& other) const {
 std::uint64_t ChangeTracker::Drawn::hash() const {
     // Word by word, straight from the fields as they were just written: a copy of them all at once would read wider
     // than they were written, and wait for each write to land first.
-    const auto* bytes = reinterpret_cast<const unsigned char*>(this);
-    std::uint64_t hash = 0;
-    for (std::size_t at = 0; at < sizeof(Drawn); at += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + at, sizeof(word));
-        hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
-    }
-    return hash ^ hash >> 29;
+    return hash_of_words(this, sizeof(Drawn) / sizeof(std::uint64_t));
+}
+
+std::array<float, 6> ChangeTracker::Drawn::place() const {
+    // After the serial and the part's four.
+    std::array<float, 6> place;
+    std::memcpy(place.data(), reinterpret_cast<const unsigned char*>(&words[1]) + 4 * sizeof(float), sizeof(place));
+    return place;
 }
 
 void ChangeTracker::begin(SDL_Point target_size, Bitmap::Pixel background) {
@@ -108,16 +132,9 @@ void ChangeTracker::add(const Quad& quad, const SDL_Rect& area) {
     Seen& seen = now_.emplace_back();
     seen.area = area;
     Drawn& drawn = seen.drawn;
-    drawn.texture = quad.texture->serial;
-    const float part[] = {quad.part.min.x, quad.part.min.y, quad.part.max.x, quad.part.max.y};
-    const float place[] = {quad.place.x_axis.x, quad.place.x_axis.y, quad.place.y_axis.x,
-                           quad.place.y_axis.y, quad.place.origin.x, quad.place.origin.y};
-    const float tint[] = {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a};
+    pack_look(quad, drawn.words);
     const int clip[] = {quad.clip.x, quad.clip.y, quad.clip.w, quad.clip.h};
     const int shown[] = {area.x, area.y, area.w, area.h};
-    std::memcpy(drawn.part, part, sizeof(part));
-    std::memcpy(drawn.place, place, sizeof(place));
-    std::memcpy(drawn.tint, tint, sizeof(tint));
     std::memcpy(drawn.clip, clip, sizeof(clip));
     std::memcpy(drawn.area, shown, sizeof(shown));
     now_hashes_.push_back(drawn.hash());
@@ -186,7 +203,7 @@ std::span<const SDL_Rect> ChangeTracker::finish() {
 void ChangeTracker::mark(Seen& seen, std::vector<Run>& runs, TileMask& changes) {
     const SDL_Rect& area = seen.area;
     if (area.w <= 0 || area.h <= 0) return;
-    const float* place = seen.drawn.place;
+    const std::array<float, 6> place = seen.drawn.place();
     if (place[1] == 0 && place[2] == 0) return changes.mark(area);
     if (seen.runs_from == seen.runs_to) {
         seen.runs_from = static_cast<std::uint32_t>(runs.size());
@@ -201,7 +218,7 @@ void ChangeTracker::mark(Seen& seen, std::vector<Run>& runs, TileMask& changes) 
 // A turned quad, such as a fishing line, may cross its bounds from corner to corner: the tiles outside it are left out.
 void ChangeTracker::find_runs(const Seen& seen, std::vector<Run>& runs) const {
     const SDL_Rect& area = seen.area;
-    const float* place = seen.drawn.place;
+    const std::array<float, 6> place = seen.drawn.place();
     // From pixels to the unit square, over which the picture is stretched.
     const Affine to_pixels{{place[0], place[1]}, {place[2], place[3]}, {place[4], place[5]}};
     const Vec2 origin = to_pixels.inverse_of({0, 0});

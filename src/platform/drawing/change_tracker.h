@@ -3,12 +3,20 @@
 // draw the same pixels where nothing else touches them.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
 #include "platform/drawing/rasteriser.h"
 
 namespace pier {
+
+// What decides the colours that a quad draws, but not which pixels it draws them on: its texture's serial, its part,
+// its place and its tint, packed in this many words, so that two compare and hash as words.
+constexpr std::size_t kLookWords = 8;
+void pack_look(const Quad& quad, std::uint64_t* words);
+// A hash of `count` words, one by one, from wherever they are packed.
+std::uint64_t hash_of_words(const void* words, std::size_t count);
 
 // Tiles of a target, each marked or not, and the rectangles that the marked ones make.
 class TileMask {
@@ -48,15 +56,14 @@ public:
 private:
     // All of a quad that decides its pixels. Packed, so that two compare and hash as words.
     struct Drawn {
-        std::uint64_t texture;  // its serial: a texture made later at the same address is another
-        float part[4];
-        float place[6];
-        float tint[4];
+        // Its look, as `pack_look` packs it: by its serial, a texture made later at the same address is another.
+        std::uint64_t words[kLookWords];
         int clip[4];
         int area[4];  // of the target, which it may touch
 
         bool operator==(const Drawn& other) const;
         std::uint64_t hash() const;
+        std::array<float, 6> place() const;
     };
     // A run of tiles along a row, from the first column to the last.
     struct Run {

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace pier {
 namespace {
@@ -12,37 +14,40 @@ namespace {
 using Pixel = Bitmap::Pixel;
 
 // Which cells of a picture, each the four texels that a pixel blends from the upper left one, are not all clear, one
-// bit a cell, in the order of the texels. A turned quad reads its texels far apart: asking these few bits spares it
-// reading the texels of a clear pixel at all.
+// byte a cell, in the order of the texels. A turned quad reads its texels far apart: asking these few bytes spares it
+// reading the texels of a clear pixel at all. A byte, rather than a bit, is asked for in one load, without a shift;
+// the map is a quarter of the size of the texels, and made only for the pictures that are drawn turned.
 class SeenCells {
 public:
     SeenCells() = default;
     explicit SeenCells(const Bitmap& bitmap);
 
+    bool is_made() const { return !bytes_.empty(); }
+
     // Held apart from the cells themselves, so that a loop that writes pixels need not fetch them again each time.
     struct Lookup {
-        const std::uint64_t* bits;
+        const std::uint8_t* bytes;
 
         // In its lowest bit, whether the cell whose upper left texel this is is seen. The texel is taken as unsigned,
         // as it is, so that it needs no widening to index with.
-        std::uint64_t has(unsigned texel) const { return bits[texel >> 6] >> (texel & 63); }
+        std::uint64_t has(unsigned texel) const { return bytes[texel]; }
     };
-    Lookup lookup() const { return {bits_.data()}; }
+    Lookup lookup() const { return {bytes_.data()}; }
 
 private:
-    std::vector<std::uint64_t> bits_;
+    std::vector<std::uint8_t> bytes_;
 };
 
 SeenCells::SeenCells(const Bitmap& bitmap) {
     const int columns = bitmap.width - 1, rows = bitmap.height - 1;
+    bytes_.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     if (columns < 1 || rows < 1) return;
-    bits_.resize((static_cast<std::size_t>(bitmap.width) * bitmap.height + 63) / 64);
     std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
         for (int x = 0; x < columns; ++x) {
             const std::size_t texel = static_cast<std::size_t>(y) * bitmap.width + x;
-            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0) bits_[texel >> 6] |= 1ull << (texel & 63);
+            bytes_[texel] = (seen_in_column[x] | seen_in_column[x + 1]) != 0;
         }
     }
 }
@@ -61,8 +66,11 @@ std::vector<bool> rows_alike_across(const Bitmap& bitmap) {
 
 struct CpuTexture final : Texture {
     Bitmap bitmap;
-    SeenCells seen;
+    // Made the first time the picture is drawn turned, before any core draws it: most pictures never are.
+    mutable SeenCells seen;
     std::vector<bool> rows_alike;
+    // A strip to be stretched, each of whose rows is of one colour: drawn from it, rows are only filled.
+    bool is_all_rows_alike = false;
 };
 
 // The blend loops below work on four pixels at a time: as bytes, 16 of them, and widened to 16-bit channels, with room
@@ -268,7 +276,7 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         split_pairs(Halves{load_pair(upper[0]), load_pair(upper[1])}, Halves{load_pair(upper[2]), load_pair(upper[3])});
     const auto [lower_left, lower_right] =
         split_pairs(Halves{load_pair(lower[0]), load_pair(lower[1])}, Halves{load_pair(lower[2]), load_pair(lower[3])});
-    // Turned, the bits have already said that some of these texels are seen.
+    // Turned, the map of its cells has already said that some of these texels are seen.
     if (!kTurned && all_clear(upper_left | upper_right | lower_left | lower_right)) return;
     if constexpr (kTinted) {
         store_first(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, weights_at<kWide>(y),
@@ -283,7 +291,7 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
 }
 
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
-// own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
+// own point. Turned, the texels lie far apart, and a clear stretch is passed over by the map of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
 template <bool kTurned, bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
@@ -300,7 +308,7 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     // cells of each four, found a step before they are blended, the texels of eight rows down from the first one's are
     // fetched ahead: its own two rows, those that the other three read where the run goes steeply through the texture,
     // and those that the rows of pixels below will read. Fewer rows, or the rows of more of the four, cost more.
-    // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
+    // The clear fours at the two ends of a run are passed over by the map like the others, rather than cut off
     // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
     // last seen pixels costs more than the fours it spares.
     constexpr int kRowsFetched = 8;
@@ -561,6 +569,23 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
     return 4 * four_times;
 }
 
+// Pixels of a kept picture, each the quad's own drawn over a clear one: blended over the pixels under them, they come
+// out as the quad's texels would, since a colour over a clear pixel is that colour, and the blend takes only that
+// colour and its opacity. A block of `width` by `height` of both, each row `stride` pixels from the last.
+template <bool kWide>
+PIER_KERNEL void blend_kept_block(Pixel* out, int out_stride, const Pixel* kept, int kept_stride, int width,
+                                  int height) {
+    for (int y = 0; y < height; ++y, out += out_stride, kept += kept_stride) {
+        int count = width;
+        Pixel* to = out;
+        const Pixel* from = kept;
+        for (; count >= 4; count -= 4, to += 4, from += 4)
+            store_four(over<kWide>(widen<kWide>(load_four(from)), load_four(to)), to);
+        if (count > 0)
+            store_first(over<kWide>(widen<kWide>(load_first(from, count)), load_first(to, count)), to, count);
+    }
+}
+
 // A row's pixels, and the point of the texture that the first of them blends from.
 struct Row {
     Pixel* out;
@@ -601,13 +626,16 @@ PIER_KERNEL void blend_level_rows(const Row* rows, int count, const CpuTexture& 
 // The two builds of the kernels, as `draw_quad` calls them: the level ones by the whole texels a pixel that their
 // steady loop takes (none, one or two).
 using RowsKernel = void (*)(const Row*, int, const CpuTexture&, FixedPoint, Weights);
+using KeptKernel = void (*)(Pixel*, int, const Pixel*, int, int, int);
 struct Kernels {
     RowsKernel level[3];
     RowsKernel turned;
+    KeptKernel kept;
 };
 
 constexpr Kernels kNarrowKernels{{blend_level_rows<0, false>, blend_level_rows<1, false>, blend_level_rows<2, false>},
-                                 blend_turned_rows<false>};
+                                 blend_turned_rows<false>,
+                                 blend_kept_block<false>};
 
 #ifdef __x86_64__
 #define PIER_WIDE [[gnu::target("avx2")]]
@@ -616,10 +644,8 @@ PIER_WIDE void wide_level(const Row* rows, int count, const CpuTexture& picture,
     blend_level_rows<kSteady, true>(rows, count, picture, step, tint);
 }
 // Most turned pictures are not tinted: the wide build blends those without the tint's multiply, where the narrow one
-// keeps it, so that each build checks the other. It shifts the seen bits by BMI2's shift, which needs no count
-// register.
-[[gnu::target("avx2,bmi2")]] void wide_turned(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
-                                              Weights tint) {
+// keeps it, so that each build checks the other.
+PIER_WIDE void wide_turned(const Row* rows, int count, const CpuTexture& picture, FixedPoint step, Weights tint) {
     constexpr Weights kNoTint{256, 256, 256, 256};
     if (std::bit_cast<std::uint64_t>(tint) == std::bit_cast<std::uint64_t>(kNoTint)) {
         blend_turned_rows<true, false>(rows, count, picture, step, tint);
@@ -627,7 +653,10 @@ PIER_WIDE void wide_level(const Row* rows, int count, const CpuTexture& picture,
         blend_turned_rows<true>(rows, count, picture, step, tint);
     }
 }
-constexpr Kernels kWideKernels{{wide_level<0>, wide_level<1>, wide_level<2>}, wide_turned};
+PIER_WIDE void wide_kept(Pixel* out, int out_stride, const Pixel* kept, int kept_stride, int width, int height) {
+    blend_kept_block<true>(out, out_stride, kept, kept_stride, width, height);
+}
+constexpr Kernels kWideKernels{{wide_level<0>, wide_level<1>, wide_level<2>}, wide_turned, wide_kept};
 #else
 constexpr Kernels kWideKernels = kNarrowKernels;
 #endif
@@ -777,6 +806,62 @@ __attribute__((always_inline)) inline SDL_Rect overlap(const SDL_Rect& a, const 
     return left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
+// Whether the bits from `first` to `last` are all set.
+bool all_set(const std::uint64_t* words, int first, int last) {
+    for (int word = first / 64; word <= last / 64; ++word) {
+        const int low = std::max(first, word * 64) - word * 64, high = std::min(last, word * 64 + 63) - word * 64;
+        const std::uint64_t wanted = (~0ull >> (63 - high)) & (~0ull << low);
+        if ((words[word] & wanted) != wanted) return false;
+    }
+    return true;
+}
+
+void set_all(std::uint64_t* words, int first, int last) {
+    for (int word = first / 64; word <= last / 64; ++word) {
+        const int low = std::max(first, word * 64) - word * 64, high = std::min(last, word * 64 + 63) - word * 64;
+        words[word] |= (~0ull >> (63 - high)) & (~0ull << low);
+    }
+}
+
+// Draws `area` of a quad from its kept picture, which holds it. Where the picture has not yet been drawn in all the
+// tiles of the area, it is drawn there first, over clear pixels, a tile at a time: the bands of rows that need it, in
+// all the columns of tiles that the area meets. Each band of the picture is only drawn into while the same band of
+// the target is drawn, so that cores drawing other stripes never meet.
+void draw_kept(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
+               KeptPicture& kept, const SDL_Rect& area) {
+    constexpr int kTile = TileMask::kTile;
+    const Canvas picture(kept.pixels.get(), kept.area.w, kept.area.h, kept.area.w, kept.area.x, kept.area.y);
+    // The target's columns of tiles that the area meets, and their pixels within the picture.
+    const int first = area.x / kTile, last = (area.x + area.w - 1) / kTile;
+    const int left = std::max(kept.area.x, first * kTile);
+    const int right = std::min(kept.area.x + kept.area.w, (last + 1) * kTile);
+    const auto drawn_in = [&](int band) {
+        return &kept.drawn[static_cast<std::size_t>(band - kept.first_band) * kept.words_a_band];
+    };
+    const auto is_drawn = [&](int band) {
+        return all_set(drawn_in(band), first - kept.first_column, last - kept.first_column);
+    };
+    const auto draw_bands = [&](int from, int to) {
+        const int top = std::max(kept.area.y, from * kTile);
+        const int bottom = std::min(kept.area.y + kept.area.h, to * kTile);
+        for (int y = top; y < bottom; ++y) std::fill_n(&picture.at(left, y), right - left, Pixel{});
+        for (int band = from; band < to; ++band) {
+            set_all(drawn_in(band), first - kept.first_column, last - kept.first_column);
+        }
+        draw_quad(kernels, picture, quad, bounds, {left, top, right - left, bottom - top});
+    };
+    int undrawn_from = -1;
+    const int last_band = (area.y + area.h - 1) / kTile;
+    for (int band = area.y / kTile; band <= last_band; ++band) {
+        const bool drawn = is_drawn(band);
+        if (!drawn && undrawn_from < 0) undrawn_from = band;
+        if (drawn && undrawn_from >= 0) draw_bands(std::exchange(undrawn_from, -1), band);
+    }
+    if (undrawn_from >= 0) draw_bands(undrawn_from, last_band + 1);
+    kernels.kept(&target.at(area.x, area.y), target.stride, &picture.at(area.x, area.y), picture.stride, area.w,
+                 area.h);
+}
+
 }  // namespace
 
 void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
@@ -789,15 +874,14 @@ void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
-    texture->seen = SeenCells(texture->bitmap);
     texture->rows_alike = rows_alike_across(texture->bitmap);
+    texture->is_all_rows_alike = std::ranges::all_of(texture->rows_alike, std::identity{});
     return texture;
 }
 
 bool CpuRasteriser::has_wide_vectors() {
 #ifdef __x86_64__
-    // The turned loop takes BMI2 as well, which every processor with AVX2 has.
-    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
+    static const bool has = __builtin_cpu_supports("avx2");
     return has;
 #else
     return false;
@@ -808,6 +892,9 @@ void CpuRasteriser::use_wide_vectors(bool wide) {
     wide_vectors_ = wide && has_wide_vectors();
     holds_last_frame_ = false;
     back_changes_.forget();
+    // Each build keeps pictures of its own, so that the two can be checked against each other.
+    kept_.clear();
+    kept_by_hash_.clear();
 }
 
 // A band is as tall as a row of the tiles whose changes are drawn again.
@@ -841,7 +928,7 @@ void CpuRasteriser::find_bands(std::span<const Piece> pieces, Bands& bands) cons
 }
 
 void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quads, std::span<const Piece> pieces,
-                                const Bands& bands, const SDL_Rect& area) const {
+                                const Bands& bands, const SDL_Rect& area, bool from_kept) const {
     if (area.w <= 0 || area.h <= 0) return;
     const auto in_band = [&](int band) {
         return std::span(bands.pieces).subspan(bands.starts[band], bands.starts[band + 1] - bands.starts[band]);
@@ -863,7 +950,11 @@ void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quad
         const SDL_Rect part = overlap(pieces[at].area, area);
         if (part.w == 0) continue;
         const std::size_t quad = pieces[at].quad;
-        draw_quad(kernels, canvas, quads[quad], shown_[quad].bounds, part);
+        if (KeptPicture* const kept = from_kept ? kept_of_quad_[quad] : nullptr) {
+            draw_kept(kernels, canvas, quads[quad], shown_[quad].bounds, *kept, part);
+        } else {
+            draw_quad(kernels, canvas, quads[quad], shown_[quad].bounds, part);
+        }
     }
 }
 
@@ -881,6 +972,10 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
         // The pieces that the filter cut a quad into come one after another, in the same place.
         const bool is_piece = at > 0 && std::memcmp(&quad.place, &quads[at - 1].place, sizeof(Affine)) == 0;
         const SDL_Rect bounds = is_piece ? shown_.back().bounds : quad.bounds();
+        if (const auto& picture = *static_cast<const CpuTexture*>(quad.texture);
+            !quad.is_upright() && !picture.seen.is_made()) {
+            picture.seen = SeenCells(picture.bitmap);
+        }
         const SDL_Rect area = overlap(overlap(bounds, quad.clip), whole);
         shown_.push_back({bounds, area});
         changes_.add(quad, area);
@@ -894,8 +989,70 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
     }
     back_changes_.begin(size(), background);
     for (const Piece& piece : back_) back_changes_.add(quads[piece.quad], piece.area);
+    find_kept(quads);
     draw_changes(background, quads, back_changes_.finish(), changed);
     holds_last_frame_ = target_.pixels != nullptr;
+}
+
+// What a quad at the front costs to draw from its texels is paid again each frame that something under it changes:
+// a quad that stayed as it was is kept as a picture, and drawn from there, for as long as it stays. One that is new
+// in this frame is drawn from a picture already kept of it, where one is (it may only have been cut otherwise), but
+// gets none made: it most likely changes again. Turned quads are left out, as none of those in the game stays, and
+// so are strips of rows of one colour, which are only filled, for less than a blend from a picture.
+void CpuRasteriser::find_kept(std::span<const Quad> quads) {
+    // Pictures not drawn from for 60 frames are let go, and those kept hold at most as many pixels as the target.
+    constexpr std::int64_t kFramesKept = 60;
+    const SDL_Rect whole{0, 0, target_.width, target_.height};
+    if (kept_size_.x != whole.w || kept_size_.y != whole.h) {
+        kept_.clear();
+        kept_by_hash_.clear();
+        kept_size_ = {whole.w, whole.h};
+    }
+    ++frames_;
+    std::erase_if(kept_, [&](const std::unique_ptr<KeptPicture>& kept) {
+        if (frames_ - kept->last_used <= kFramesKept) return false;
+        kept_by_hash_.erase(hash_of_words(kept->look.data(), kLookWords));
+        return true;
+    });
+    std::int64_t room = std::int64_t{whole.w} * whole.h;
+    for (const auto& kept : kept_) room -= std::int64_t{kept->area.w} * kept->area.h;
+
+    kept_of_quad_.assign(quads.size(), nullptr);
+    std::size_t last = quads.size();
+    for (const Piece& piece : front_) {
+        // The pieces of a quad come one after another.
+        if (piece.quad == std::exchange(last, piece.quad)) continue;
+        const Quad& quad = quads[piece.quad];
+        if (!quad.is_upright() || static_cast<const CpuTexture*>(quad.texture)->is_all_rows_alike) continue;
+        std::array<std::uint64_t, kLookWords> look;
+        pack_look(quad, look.data());
+        const std::uint64_t hash = hash_of_words(look.data(), kLookWords);
+        KeptPicture* kept = nullptr;
+        if (const auto found = kept_by_hash_.find(hash); found != kept_by_hash_.end()) {
+            if (found->second->look != look) continue;
+            kept = found->second;
+        } else {
+            const SDL_Rect area = overlap(shown_[piece.quad].bounds, whole);
+            const std::int64_t pixels = std::int64_t{area.w} * area.h;
+            if (changes_.is_new(piece.quad) || pixels == 0 || pixels > room) continue;
+            room -= pixels;
+            auto& made = kept_.emplace_back(std::make_unique<KeptPicture>());
+            kept = made.get();
+            kept->look = look;
+            kept->area = area;
+            kept->pixels = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(pixels));
+            constexpr int kTile = TileMask::kTile;
+            kept->first_column = area.x / kTile;
+            kept->first_band = area.y / kTile;
+            kept->words_a_band = ((area.x + area.w - 1) / kTile - kept->first_column) / 64 + 1;
+            kept->drawn.assign(
+                static_cast<std::size_t>(kept->words_a_band) * ((area.y + area.h - 1) / kTile - kept->first_band + 1),
+                0);
+            kept_by_hash_.emplace(hash, kept);
+        }
+        kept->last_used = frames_;
+        kept_of_quad_[piece.quad] = kept;
+    }
 }
 
 void CpuRasteriser::draw_changes(Bitmap::Pixel background, std::span<const Quad> quads,
@@ -934,7 +1091,10 @@ void CpuRasteriser::draw_changes(Bitmap::Pixel background, std::span<const Quad>
     for (int y = 0; y < target_.height && static_cast<int>(tops.size()) < stripes; ++y) {
         in_this_row += in_row[y];
         so_far += in_this_row;
-        if (so_far * stripes >= pixels * static_cast<std::int64_t>(tops.size())) tops.push_back(y + 1);
+        // A stripe ends at the foot of a band, as the kept pictures are drawn into a band at a time.
+        if ((y + 1) % kBand == 0 && so_far * stripes >= pixels * static_cast<std::int64_t>(tops.size())) {
+            tops.push_back(y + 1);
+        }
     }
     tops.push_back(target_.height);
     workers_->run(static_cast<int>(tops.size()) - 1, [&](int stripe) {
@@ -955,14 +1115,14 @@ void CpuRasteriser::draw_rows(Bitmap::Pixel background, std::span<const Quad> qu
         const SDL_Rect area = within_rows(whole);
         if (area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
-        draw_pieces(back, quads, back_, back_bands_, area);
+        draw_pieces(back, quads, back_, back_bands_, area, false);
     }
     // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
     for (const SDL_Rect& whole : changed) {
         const SDL_Rect area = within_rows(whole);
         if (area.h <= 0) continue;
         for (int y = area.y; y < area.y + area.h; ++y) std::copy_n(&back.at(area.x, y), area.w, &target_.at(area.x, y));
-        draw_pieces(target_, quads, front_, front_bands_, area);
+        draw_pieces(target_, quads, front_, front_bands_, area, true);
     }
 }
 
