@@ -14,40 +14,37 @@ namespace {
 using Pixel = Bitmap::Pixel;
 
 // Which cells of a picture, each the four texels that a pixel blends from the upper left one, are not all clear, one
-// byte a cell, in the order of the texels. A turned quad reads its texels far apart: asking these few bytes spares it
-// reading the texels of a clear pixel at all. A byte, rather than a bit, is asked for in one load, without a shift;
-// the map is a quarter of the size of the texels, and made only for the pictures that are drawn turned.
+// bit a cell, in the order of the texels. A turned quad reads its texels far apart: asking these few bits spares it
+// reading the texels of a clear pixel at all.
 class SeenCells {
 public:
     SeenCells() = default;
     explicit SeenCells(const Bitmap& bitmap);
 
-    bool is_made() const { return !bytes_.empty(); }
-
     // Held apart from the cells themselves, so that a loop that writes pixels need not fetch them again each time.
     struct Lookup {
-        const std::uint8_t* bytes;
+        const std::uint64_t* bits;
 
         // In its lowest bit, whether the cell whose upper left texel this is is seen. The texel is taken as unsigned,
         // as it is, so that it needs no widening to index with.
-        std::uint64_t has(unsigned texel) const { return bytes[texel]; }
+        std::uint64_t has(unsigned texel) const { return bits[texel >> 6] >> (texel & 63); }
     };
-    Lookup lookup() const { return {bytes_.data()}; }
+    Lookup lookup() const { return {bits_.data()}; }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint64_t> bits_;
 };
 
 SeenCells::SeenCells(const Bitmap& bitmap) {
     const int columns = bitmap.width - 1, rows = bitmap.height - 1;
-    bytes_.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     if (columns < 1 || rows < 1) return;
+    bits_.resize((static_cast<std::size_t>(bitmap.width) * bitmap.height + 63) / 64);
     std::vector<std::uint8_t> seen_in_column(static_cast<std::size_t>(bitmap.width));
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < bitmap.width; ++x) seen_in_column[x] = bitmap.at(x, y).a | bitmap.at(x, y + 1).a;
         for (int x = 0; x < columns; ++x) {
             const std::size_t texel = static_cast<std::size_t>(y) * bitmap.width + x;
-            bytes_[texel] = (seen_in_column[x] | seen_in_column[x + 1]) != 0;
+            if ((seen_in_column[x] | seen_in_column[x + 1]) != 0) bits_[texel >> 6] |= 1ull << (texel & 63);
         }
     }
 }
@@ -66,8 +63,7 @@ std::vector<bool> rows_alike_across(const Bitmap& bitmap) {
 
 struct CpuTexture final : Texture {
     Bitmap bitmap;
-    // Made the first time the picture is drawn turned, before any core draws it: most pictures never are.
-    mutable SeenCells seen;
+    SeenCells seen;
     std::vector<bool> rows_alike;
     // A strip to be stretched, each of whose rows is of one colour: drawn from it, rows are only filled.
     bool is_all_rows_alike = false;
@@ -276,7 +272,7 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         split_pairs(Halves{load_pair(upper[0]), load_pair(upper[1])}, Halves{load_pair(upper[2]), load_pair(upper[3])});
     const auto [lower_left, lower_right] =
         split_pairs(Halves{load_pair(lower[0]), load_pair(lower[1])}, Halves{load_pair(lower[2]), load_pair(lower[3])});
-    // Turned, the map of its cells has already said that some of these texels are seen.
+    // Turned, the bits have already said that some of these texels are seen.
     if (!kTurned && all_clear(upper_left | upper_right | lower_left | lower_right)) return;
     if constexpr (kTinted) {
         store_first(blend_four<kWide>(upper_left, upper_right, lower_left, lower_right, weights_at<kWide>(y),
@@ -291,7 +287,7 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
 }
 
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
-// own point. Turned, the texels lie far apart, and a clear stretch is passed over by the map of its cells without
+// own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
 template <bool kTurned, bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
@@ -308,7 +304,7 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     // cells of each four, found a step before they are blended, the texels of eight rows down from the first one's are
     // fetched ahead: its own two rows, those that the other three read where the run goes steeply through the texture,
     // and those that the rows of pixels below will read. Fewer rows, or the rows of more of the four, cost more.
-    // The clear fours at the two ends of a run are passed over by the map like the others, rather than cut off
+    // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
     // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
     // last seen pixels costs more than the fours it spares.
     constexpr int kRowsFetched = 8;
@@ -644,8 +640,10 @@ PIER_WIDE void wide_level(const Row* rows, int count, const CpuTexture& picture,
     blend_level_rows<kSteady, true>(rows, count, picture, step, tint);
 }
 // Most turned pictures are not tinted: the wide build blends those without the tint's multiply, where the narrow one
-// keeps it, so that each build checks the other.
-PIER_WIDE void wide_turned(const Row* rows, int count, const CpuTexture& picture, FixedPoint step, Weights tint) {
+// keeps it, so that each build checks the other. It shifts the seen bits by BMI2's shift, which needs no count
+// register.
+[[gnu::target("avx2,bmi2")]] void wide_turned(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
+                                              Weights tint) {
     constexpr Weights kNoTint{256, 256, 256, 256};
     if (std::bit_cast<std::uint64_t>(tint) == std::bit_cast<std::uint64_t>(kNoTint)) {
         blend_turned_rows<true, false>(rows, count, picture, step, tint);
@@ -874,6 +872,7 @@ void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
+    texture->seen = SeenCells(texture->bitmap);
     texture->rows_alike = rows_alike_across(texture->bitmap);
     texture->is_all_rows_alike = std::ranges::all_of(texture->rows_alike, std::identity{});
     return texture;
@@ -881,7 +880,8 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
 
 bool CpuRasteriser::has_wide_vectors() {
 #ifdef __x86_64__
-    static const bool has = __builtin_cpu_supports("avx2");
+    // The turned loop takes BMI2 as well, which every processor with AVX2 has.
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2");
     return has;
 #else
     return false;
@@ -972,10 +972,6 @@ void CpuRasteriser::draw(Bitmap::Pixel background, std::span<const Quad> quads) 
         // The pieces that the filter cut a quad into come one after another, in the same place.
         const bool is_piece = at > 0 && std::memcmp(&quad.place, &quads[at - 1].place, sizeof(Affine)) == 0;
         const SDL_Rect bounds = is_piece ? shown_.back().bounds : quad.bounds();
-        if (const auto& picture = *static_cast<const CpuTexture*>(quad.texture);
-            !quad.is_upright() && !picture.seen.is_made()) {
-            picture.seen = SeenCells(picture.bitmap);
-        }
         const SDL_Rect area = overlap(overlap(bounds, quad.clip), whole);
         shown_.push_back({bounds, area});
         changes_.add(quad, area);
