@@ -43,6 +43,16 @@ protected:
         noise.premultiply();
         return noise;
     }
+    // Draws a frame over the window's last one, as the game does, and says whether it comes out as drawn afresh.
+    bool draws_as_afresh(Bitmap& window, const std::vector<Quad>& quads, Bitmap::Pixel background = kNight) {
+        rasteriser.draw_into(Canvas(window), true);
+        rasteriser.draw(background, quads);
+        CpuRasteriser other;
+        Bitmap afresh(window.width, window.height);
+        other.draw_into(Canvas(afresh), false);
+        other.draw(background, quads);
+        return std::memcmp(window.pixels.data(), afresh.pixels.data(), afresh.bytes()) == 0;
+    }
     static Quad upright(const Texture& texture, Vec2 corner, Vec2 size, Color tint = kWhite) {
         return {&texture, kWhole, {{size.x, 0}, {0, size.y}, corner}, tint, kTarget};
     }
@@ -266,13 +276,7 @@ TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
     Bitmap window(kTarget.w, kTarget.h);
     const auto expect_as_afresh = [&](const std::vector<Quad>& quads, const char* what,
                                       Bitmap::Pixel background = kNight) {
-        rasteriser.draw_into(Canvas(window), true);
-        rasteriser.draw(background, quads);
-        CpuRasteriser other;
-        Bitmap afresh(kTarget.w, kTarget.h);
-        other.draw_into(Canvas(afresh), false);
-        other.draw(background, quads);
-        EXPECT_EQ(std::memcmp(window.pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << what;
+        EXPECT_TRUE(draws_as_afresh(window, quads, background)) << what;
     };
 
     // Both builds of the loops, each keeping pictures of its own.
@@ -341,14 +345,8 @@ TEST_F(Drawing, AWidePictureKeptOverWhatMovesUnderItComesOutAsDrawnAfresh) {
     const Quad wide = in_window(upright(*texture, {3.5f, 2}, {1080, 30}, kWhite.with_alpha(0.7f)));
     // Under the wide one, a quad across the columns of tiles 25 to 63, then 25 to 87.
     for (const float right : {510.0f, 511.0f, 700.0f, 701.0f}) {
-        const std::vector<Quad> quads{in_window(upright(*texture, {200, 5}, {right - 200, 20})), wide};
-        rasteriser.draw_into(Canvas(window), true);
-        rasteriser.draw(kNight, quads);
-        CpuRasteriser other;
-        Bitmap afresh(window.width, window.height);
-        other.draw_into(Canvas(afresh), false);
-        other.draw(kNight, quads);
-        ASSERT_EQ(std::memcmp(window.pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << right;
+        ASSERT_TRUE(draws_as_afresh(window, {in_window(upright(*texture, {200, 5}, {right - 200, 20})), wide}))
+            << right;
     }
 }
 
@@ -518,13 +516,7 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
         }
         // Every other frame in stripes of rows, on several threads.
         rasteriser.split_frames_of(frame % 2 == 0 ? 3000 : 1 << 30);
-        rasteriser.draw_into(Canvas(*window), true);
-        rasteriser.draw(background, quads);
-        CpuRasteriser other;
-        Bitmap afresh(size.x, size.y);
-        other.draw_into(Canvas(afresh), false);
-        other.draw(background, quads);
-        ASSERT_EQ(std::memcmp(window->pixels.data(), afresh.pixels.data(), afresh.bytes()), 0) << "frame " << frame;
+        ASSERT_TRUE(draws_as_afresh(*window, quads, background)) << "frame " << frame;
     }
 }
 
