@@ -23,7 +23,12 @@ void OverdrawFilter::begin(SDL_Point target_size) {
     columns_ = tiles_for(target_size.x);
     is_covered_.assign(static_cast<std::size_t>(columns_) * tiles_for(target_size.y), false);
     kept_.clear();
+    // The cuts of the frame before the last that the last one did not take up lend their room to this frame's new
+    // cuts, as many as the last frame made.
     std::swap(cuts_, last_cuts_);
+    for (Cut& cut : cuts_) {
+        if (!cut.is_taken && spares_.size() < last_cuts_.size()) spares_.push_back(std::move(cut));
+    }
     cuts_.clear();
 }
 
@@ -173,6 +178,11 @@ OverdrawFilter::Cut& OverdrawFilter::cut_of(const Quad& quad, const SDL_Rect& ar
         }
     }
     Cut& cut = cuts_.emplace_back();
+    if (!spares_.empty()) {
+        std::swap(cut, spares_.back());
+        spares_.pop_back();
+        cut.was_cut = false;
+    }
     cut.key = key;
     const int columns = tiles_for(area.x + area.w) - area.x / kTile, rows = tiles_for(area.y + area.h) - area.y / kTile;
     cut.tiles.assign(static_cast<std::size_t>(columns) * rows, 0);

@@ -63,8 +63,8 @@ private:
     OpacityBand band_;
     // The pieces of the quad being cut, as its runs of tiles come.
     RowRuns pieces_;
-    // This frame's cuts in the order in which they came, and the last frame's.
-    std::vector<Cut> cuts_, last_cuts_;
+    // This frame's cuts in the order in which they came, the last frame's, and room for new ones.
+    std::vector<Cut> cuts_, last_cuts_, spares_;
 };
 
 }  // namespace pier

@@ -1,6 +1,7 @@
 #include "platform/drawing/quad_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace pier {
@@ -54,7 +55,9 @@ void QuadRenderer::set_clip(const Rect& screen_area) {
 }
 
 float QuadRenderer::pixels_per_unit(const Affine& to_screen) const {
-    return to_pixels_.x_axis.x * std::max(length(to_screen.x_axis), length(to_screen.y_axis));
+    // The longer axis' length, with one root: a root keeps the order of what it is taken of.
+    const auto squared = [](Vec2 v) { return v.x * v.x + v.y * v.y; };
+    return to_pixels_.x_axis.x * std::sqrt(std::max(squared(to_screen.x_axis), squared(to_screen.y_axis)));
 }
 
 void QuadRenderer::draw_sprite(const SpriteInfo& sprite, const Rect& part, const Rect& area, const Affine& to_screen,

@@ -3,8 +3,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include <glm/common.hpp>
-
 namespace pier {
 namespace {
 
@@ -34,12 +32,16 @@ Texture::Texture()
       }()) {}
 
 SDL_Rect Quad::bounds() const {
-    // As `bounds_of` finds them for the unit square, step for step, so that they come out the same to the last bit.
-    const Vec2 size = (glm::abs(place.x_axis * 0.5f) + glm::abs(place.y_axis * 0.5f)) * 2.0f;
-    const Vec2 centre = place.origin + place.x_axis * 0.5f + place.y_axis * 0.5f;
-    const Rect area{centre - size / 2.0f, centre + size / 2.0f};
-    const Wholes edges = first_pixels_from(Floats{area.min.x, area.min.y, area.max.x, area.max.y});
-    return {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
+    // As `bounds_of` finds them for the unit square, step for step, so that they come out the same to the last bit:
+    // both corners at once, the first as the centre less half the size, the other as the centre plus it.
+    const auto twice = [](Vec2 v) { return Floats{v.x, v.y, v.x, v.y}; };
+    const auto positive = [](Floats v) { return reinterpret_cast<Floats>(reinterpret_cast<Wholes>(v) & 0x7fffffff); };
+    const Floats x_half = twice(place.x_axis) * 0.5f, y_half = twice(place.y_axis) * 0.5f;
+    const Floats size = (positive(x_half) + positive(y_half)) * 2.0f;
+    const Floats centre = twice(place.origin) + x_half + y_half;
+    const Wholes edges = first_pixels_from(centre + size / 2.0f * Floats{-1, -1, 1, 1});
+    const Wholes rect = edges - Wholes{0, 0, edges[0], edges[1]};
+    return {rect[0], rect[1], rect[2], rect[3]};
 }
 
 SDL_Color premultiplied(Color tint) {
