@@ -676,7 +676,7 @@ Floats ceil_of(Floats values) {
 
 // Narrows each lane's [first, end) to the steps after which a value that goes from its `start` by `step` lies
 // between 0 and 1, as one row at a time would.
-void keep_inside(Floats start, float step, Floats& first, Floats& end) {
+[[gnu::always_inline]] inline void keep_inside(Floats start, float step, Floats& first, Floats& end) {
     if (step == 0) {
         end = (start < 0) | (start >= 1) ? first : end;
         return;
@@ -782,16 +782,28 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         keep_inside(start_x, step.x, enters, end);
         keep_inside(start_y, step.y, enters, end);
         const Wholes texel_x = entry(0, start_x, enters), texel_y = entry(1, start_y, enters);
+        // The four rows' ends at once. A row that misses a quad turned by a hair enters it far away, past the range
+        // of an int: it is taken to enter at 0, and left out. The others lie within the quad's bounds.
+        const Wholes crosses = enters < end;
+        const Wholes entered = __builtin_convertvector(crosses ? enters : 0, Wholes);
+        const Wholes cut_off = Wholes{} + (area.x - bounds.x);
+        const Wholes first = entered < cut_off ? cut_off : entered;
+        const Wholes ended = __builtin_convertvector(crosses ? end : 0, Wholes);
+        const Wholes last = Wholes{} + right;
+        const Wholes count = (ended < last ? ended : last) - first;
+        const Wholes is_drawn = crosses & (count > 0);
+        // Stepped on as `stepped` steps, wrapping as it does.
+        const Quarters skipped = Quarters(first - entered);
+        const Wholes x = Wholes(Quarters(texel_x) + skipped * static_cast<unsigned>(texel_step.x));
+        const Wholes y_in_texture = Wholes(Quarters(texel_y) + skipped * static_cast<unsigned>(texel_step.y));
+        // Each row is written, and kept only where it is drawn.
+        const std::ptrdiff_t row_start =
+            static_cast<std::ptrdiff_t>(y - target.top) * target.stride + (bounds.x - target.left);
         int found = 0;
         for (int i = 0; i < lanes; ++i) {
-            // A row that misses a quad turned by a hair enters it far away, past the range of an int.
-            if (!(enters[i] < end[i])) continue;
-            const int first = std::max(static_cast<int>(enters[i]), area.x - bounds.x);
-            const int count = std::min(static_cast<int>(end[i]), right) - first;
-            if (count <= 0) continue;
-            const int skipped = first - static_cast<int>(enters[i]);
-            rows[found++] = {&target.at(bounds.x + first, y + i), count, stepped(texel_x[i], texel_step.x, skipped),
-                             stepped(texel_y[i], texel_step.y, skipped)};
+            rows[found] = {target.pixels + (row_start + static_cast<std::ptrdiff_t>(i) * target.stride + first[i]),
+                           count[i], x[i], y_in_texture[i]};
+            found -= is_drawn[i];
         }
         return found;
     });
