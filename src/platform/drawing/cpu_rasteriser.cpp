@@ -1031,22 +1031,24 @@ void CpuRasteriser::find_kept(std::span<const Quad> quads) {
         // The pieces of a quad come one after another.
         if (piece.quad == std::exchange(last, piece.quad)) continue;
         const Quad& quad = quads[piece.quad];
-        if (!quad.is_upright() || static_cast<const CpuTexture*>(quad.texture)->is_all_rows_alike) continue;
-        std::array<std::uint64_t, kLookWords> look;
-        pack_look(quad, look.data());
-        const std::uint64_t hash = hash_of_words(look.data(), kLookWords);
+        if (!quad.is_upright()) continue;
+        // The tracker has packed and hashed each quad's look already.
+        const std::uint64_t* const look = changes_.look(piece.quad);
+        const std::uint64_t hash = changes_.look_hash(piece.quad);
         KeptPicture* kept = nullptr;
         if (const auto found = kept_by_hash_.find(hash); found != kept_by_hash_.end()) {
-            if (found->second->look != look) continue;
+            // Of the same texture, it was not a strip either.
+            if (!std::equal(look, look + kLookWords, found->second->look.begin())) continue;
             kept = found->second;
         } else {
+            if (static_cast<const CpuTexture*>(quad.texture)->is_all_rows_alike) continue;
             const SDL_Rect area = overlap(shown_[piece.quad].bounds, whole);
             const std::int64_t pixels = std::int64_t{area.w} * area.h;
             if (changes_.is_new(piece.quad) || pixels == 0 || pixels > room) continue;
             room -= pixels;
             auto& made = kept_.emplace_back(std::make_unique<KeptPicture>());
             kept = made.get();
-            kept->look = look;
+            std::copy_n(look, kLookWords, kept->look.begin());
             kept->area = area;
             kept->pixels = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(pixels));
             constexpr int kTile = TileMask::kTile;
