@@ -816,6 +816,13 @@ __attribute__((always_inline)) inline SDL_Rect overlap(const SDL_Rect& a, const 
     return left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
+// Fills a row with one colour four pixels at a time, where a fill of the library would write one at a time.
+void fill_row(Pixel* out, int count, Pixel colour) {
+    const FourPixels four = FourPixels(Quarters{} + std::bit_cast<std::uint32_t>(colour));
+    for (; count >= 4; count -= 4, out += 4) store_four(four, out);
+    if (count > 0) store_first(four, out, count);
+}
+
 // Whether the bits from `first` to `last` are all set.
 bool all_set(const std::uint64_t* words, int first, int last) {
     for (int word = first / 64; word <= last / 64; ++word) {
@@ -1124,7 +1131,7 @@ void CpuRasteriser::draw_rows(Bitmap::Pixel background, std::span<const Quad> qu
     for (const SDL_Rect& whole : back_changed) {
         const SDL_Rect area = within_rows(whole);
         if (area.h <= 0) continue;
-        for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
+        for (int y = area.y; y < area.y + area.h; ++y) fill_row(&back.at(area.x, y), area.w, background);
         draw_pieces(back, quads, back_, back_bands_, area, false);
     }
     // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
