@@ -796,12 +796,14 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         const Quarters skipped = Quarters(first - entered);
         const Wholes x = Wholes(Quarters(texel_x) + skipped * static_cast<unsigned>(texel_step.x));
         const Wholes y_in_texture = Wholes(Quarters(texel_y) + skipped * static_cast<unsigned>(texel_step.y));
-        // Each row is written, and kept only where it is drawn.
+        // Each row is written, and kept only where it is drawn; one that is not starts at the area's edge, so that
+        // its pixels lie within the target all the same.
+        const Wholes start = is_drawn ? first : cut_off;
         const std::ptrdiff_t row_start =
             static_cast<std::ptrdiff_t>(y - target.top) * target.stride + (bounds.x - target.left);
         int found = 0;
         for (int i = 0; i < lanes; ++i) {
-            rows[found] = {target.pixels + (row_start + static_cast<std::ptrdiff_t>(i) * target.stride + first[i]),
+            rows[found] = {target.pixels + (row_start + static_cast<std::ptrdiff_t>(i) * target.stride + start[i]),
                            count[i], x[i], y_in_texture[i]};
             found -= is_drawn[i];
         }
@@ -1044,7 +1046,7 @@ void CpuRasteriser::find_kept(std::span<const Quad> quads) {
         const std::uint64_t hash = changes_.look_hash(piece.quad);
         KeptPicture* kept = nullptr;
         if (const auto found = kept_by_hash_.find(hash); found != kept_by_hash_.end()) {
-            // Of the same texture, it was not a strip either.
+            // A picture kept of the same look is of the same texture: no strip either.
             if (!std::equal(look, look + kLookWords, found->second->look.begin())) continue;
             kept = found->second;
         } else {
