@@ -520,6 +520,33 @@ TEST_F(Drawing, FramesDrawnOverTheLastOnesComeOutAsAfreshWhateverChanges) {
     }
 }
 
+// Pictures kept by a quad's look take it, and its hash, from the tracker: the same look over other pixels, or cut
+// otherwise, is the same, and another tint is not.
+TEST(ChangeTracker, GivesEachQuadsLookAndItsHashAsItWasAdded) {
+    const Texture texture, other;
+    const Quad gull{&texture, kWhole, {{64, 0}, {0, 32}, {150, 100}}, kWhite, kTarget};
+    Quad cut = gull, tinted = gull, elsewhere = gull;
+    cut.clip = {0, 0, 160, 120};
+    tinted.tint = {0.5f, 1, 1, 1};
+    elsewhere.texture = &other;
+    const Quad quads[] = {gull, cut, tinted, elsewhere};
+    ChangeTracker tracker;
+    tracker.begin({kTarget.w, kTarget.h}, kNight);
+    // The cut one touches only some of the pixels.
+    const SDL_Rect areas[] = {gull.bounds(), {150, 100, 10, 20}, gull.bounds(), gull.bounds()};
+    for (std::size_t at = 0; at < std::size(quads); ++at) tracker.add(quads[at], areas[at]);
+    tracker.finish();
+    for (std::size_t at = 0; at < std::size(quads); ++at) {
+        std::uint64_t look[kLookWords];
+        pack_look(quads[at], look);
+        EXPECT_TRUE(std::equal(look, look + kLookWords, tracker.look(at))) << at;
+        EXPECT_EQ(tracker.look_hash(at), hash_of_words(look, kLookWords)) << at;
+    }
+    EXPECT_EQ(tracker.look_hash(0), tracker.look_hash(1));
+    EXPECT_NE(tracker.look_hash(0), tracker.look_hash(2));
+    EXPECT_NE(tracker.look_hash(0), tracker.look_hash(3));
+}
+
 // A turned quad, such as a fishing line across the pier, marks every tile that it touches, and none far from it.
 TEST(ChangeTracker, MarksTheTilesAlongATurnedQuadAndNoneFarFromIt) {
     const Texture texture;

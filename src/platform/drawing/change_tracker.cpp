@@ -1,6 +1,7 @@
 #include "platform/drawing/change_tracker.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -76,15 +77,27 @@ void pack_look(const Quad& quad, std::uint64_t* words) {
     std::memcpy(bytes + sizeof(part) + sizeof(place), tint, sizeof(tint));
 }
 
-std::uint64_t hash_of_words(const void* words, std::size_t count) {
+namespace {
+
+// The sum that `hash_of_words` works out, taken on from `hash` over `count` more words, and the hash that it gives.
+std::uint64_t hashed_on(std::uint64_t hash, const void* words, std::size_t count) {
     const auto* bytes = static_cast<const unsigned char*>(words);
-    std::uint64_t hash = 0;
     for (std::size_t at = 0; at < count; ++at) {
         std::uint64_t word;
         std::memcpy(&word, bytes + at * sizeof(word), sizeof(word));
         hash = (hash ^ word) * 0x9E3779B97F4A7C15ull;
     }
+    return hash;
+}
+
+std::uint64_t finished(std::uint64_t hash) {
     return hash ^ hash >> 29;
+}
+
+}  // namespace
+
+std::uint64_t hash_of_words(const void* words, std::size_t count) {
+    return finished(hashed_on(0, words, count));
 }
 
 bool ChangeTracker::Drawn::operator==(const Drawn& other) const {
@@ -103,12 +116,6 @@ bool ChangeTracker::Drawn::operator==(const Drawn& other) const {
     return differs == 0;
 }
 
-std::uint64_t ChangeTracker::Drawn::hash() const {
-    // Word by word, straight from the fields as they were just written: a copy of them all at once would read wider
-    // than they were written, and wait for each write to land first.
-    return hash_of_words(this, sizeof(Drawn) / sizeof(std::uint64_t));
-}
-
 std::array<float, 6> ChangeTracker::Drawn::place() const {
     // After the serial and the part's four.
     std::array<float, 6> place;
@@ -125,6 +132,7 @@ void ChangeTracker::begin(SDL_Point target_size, Bitmap::Pixel background) {
     background_ = background;
     now_.clear();
     now_hashes_.clear();
+    now_look_hashes_.clear();
     now_runs_.clear();
 }
 
@@ -137,7 +145,13 @@ void ChangeTracker::add(const Quad& quad, const SDL_Rect& area) {
     const int shown[] = {area.x, area.y, area.w, area.h};
     std::memcpy(drawn.clip, clip, sizeof(clip));
     std::memcpy(drawn.area, shown, sizeof(shown));
-    now_hashes_.push_back(drawn.hash());
+    // Word by word, straight from the fields as they were just written: a copy of them all at once would read wider
+    // than they were written, and wait for each write to land first. The look comes first, and its hash on the way.
+    static_assert(offsetof(Drawn, words) == 0 && sizeof(Drawn) == (kLookWords + 4) * sizeof(std::uint64_t));
+    const std::uint64_t of_look = hashed_on(0, drawn.words, kLookWords);
+    now_look_hashes_.push_back(finished(of_look));
+    now_hashes_.push_back(
+        finished(hashed_on(of_look, reinterpret_cast<const unsigned char*>(&drawn) + sizeof(drawn.words), 4)));
 }
 
 // The first quad of the last frame, from `after` on, that is like the one `at` in this frame.
@@ -186,6 +200,7 @@ std::span<const SDL_Rect> ChangeTracker::finish() {
     is_all_new_ = false;
     std::swap(last_, now_);
     std::swap(last_hashes_, now_hashes_);
+    std::swap(last_look_hashes_, now_look_hashes_);
     std::swap(last_runs_, now_runs_);
     std::size_t slots = 16;
     while (slots < 2 * last_.size()) slots *= 2;

@@ -50,6 +50,10 @@ public:
     std::span<const SDL_Rect> changed() const { return changed_; }
     // Whether the quad added `at` in this frame was unlike any of the last frame's, once `finish` has compared them.
     bool is_new(std::size_t at) const { return is_new_[at] != 0; }
+    // The look of the quad added `at` in this frame, as `pack_look` packs it, and its `hash_of_words`, once `finish`
+    // has been called: found as it was added, for whoever keeps things by a quad's look.
+    const std::uint64_t* look(std::size_t at) const { return last_[at].drawn.words; }
+    std::uint64_t look_hash(std::size_t at) const { return last_look_hashes_[at]; }
     // Makes the next frame all new.
     void forget() { is_all_new_ = true; }
 
@@ -62,7 +66,6 @@ private:
         int area[4];  // of the target, which it may touch
 
         bool operator==(const Drawn& other) const;
-        std::uint64_t hash() const;
         std::array<float, 6> place() const;
     };
     // A run of tiles along a row, from the first column to the last.
@@ -89,6 +92,7 @@ private:
     std::vector<Seen> last_, now_;
     std::vector<Run> last_runs_, now_runs_;  // of the turned quads of either frame
     std::vector<std::uint64_t> last_hashes_, now_hashes_;
+    std::vector<std::uint64_t> last_look_hashes_, now_look_hashes_;  // of the looks alone
     // The last frame's quads by their hash, with room to spare: the place for a hash is its low bits, or the next
     // free one after it. Each holds the quad's place in the last frame, and 0 when free.
     std::vector<std::uint32_t> last_by_hash_;

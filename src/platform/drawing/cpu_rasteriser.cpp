@@ -676,7 +676,7 @@ Floats ceil_of(Floats values) {
 
 // Narrows each lane's [first, end) to the steps after which a value that goes from its `start` by `step` lies
 // between 0 and 1, as one row at a time would.
-void keep_inside(Floats start, float step, Floats& first, Floats& end) {
+[[gnu::always_inline]] inline void keep_inside(Floats start, float step, Floats& first, Floats& end) {
     if (step == 0) {
         end = (start < 0) | (start >= 1) ? first : end;
         return;
@@ -782,16 +782,30 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         keep_inside(start_x, step.x, enters, end);
         keep_inside(start_y, step.y, enters, end);
         const Wholes texel_x = entry(0, start_x, enters), texel_y = entry(1, start_y, enters);
+        // The four rows' ends at once. A row that misses a quad turned by a hair enters it far away, past the range
+        // of an int: it is taken to enter at 0, and left out. The others lie within the quad's bounds.
+        const Wholes crosses = enters < end;
+        const Wholes entered = __builtin_convertvector(crosses ? enters : 0, Wholes);
+        const Wholes cut_off = Wholes{} + (area.x - bounds.x);
+        const Wholes first = entered < cut_off ? cut_off : entered;
+        const Wholes ended = __builtin_convertvector(crosses ? end : 0, Wholes);
+        const Wholes last = Wholes{} + right;
+        const Wholes count = (ended < last ? ended : last) - first;
+        const Wholes is_drawn = crosses & (count > 0);
+        // Stepped on as `stepped` steps, wrapping as it does.
+        const Quarters skipped = Quarters(first - entered);
+        const Wholes x = Wholes(Quarters(texel_x) + skipped * static_cast<unsigned>(texel_step.x));
+        const Wholes y_in_texture = Wholes(Quarters(texel_y) + skipped * static_cast<unsigned>(texel_step.y));
+        // Each row is written, and kept only where it is drawn; one that is not starts at the area's edge, so that
+        // its pixels lie within the target all the same.
+        const Wholes start = is_drawn ? first : cut_off;
+        const std::ptrdiff_t row_start =
+            static_cast<std::ptrdiff_t>(y - target.top) * target.stride + (bounds.x - target.left);
         int found = 0;
         for (int i = 0; i < lanes; ++i) {
-            // A row that misses a quad turned by a hair enters it far away, past the range of an int.
-            if (!(enters[i] < end[i])) continue;
-            const int first = std::max(static_cast<int>(enters[i]), area.x - bounds.x);
-            const int count = std::min(static_cast<int>(end[i]), right) - first;
-            if (count <= 0) continue;
-            const int skipped = first - static_cast<int>(enters[i]);
-            rows[found++] = {&target.at(bounds.x + first, y + i), count, stepped(texel_x[i], texel_step.x, skipped),
-                             stepped(texel_y[i], texel_step.y, skipped)};
+            rows[found] = {target.pixels + (row_start + static_cast<std::ptrdiff_t>(i) * target.stride + start[i]),
+                           count[i], x[i], y_in_texture[i]};
+            found -= is_drawn[i];
         }
         return found;
     });
@@ -802,6 +816,13 @@ __attribute__((always_inline)) inline SDL_Rect overlap(const SDL_Rect& a, const 
     const int left = std::max(a.x, b.x), right = std::min(a.x + a.w, b.x + b.w);
     const int top = std::max(a.y, b.y), bottom = std::min(a.y + a.h, b.y + b.h);
     return left < right && top < bottom ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
+}
+
+// Fills a row with one colour four pixels at a time, where a fill of the library would write one at a time.
+void fill_row(Pixel* out, int count, Pixel colour) {
+    const FourPixels four = FourPixels(Quarters{} + std::bit_cast<std::uint32_t>(colour));
+    for (; count >= 4; count -= 4, out += 4) store_four(four, out);
+    if (count > 0) store_first(four, out, count);
 }
 
 // Whether the bits from `first` to `last` are all set.
@@ -1019,22 +1040,24 @@ void CpuRasteriser::find_kept(std::span<const Quad> quads) {
         // The pieces of a quad come one after another.
         if (piece.quad == std::exchange(last, piece.quad)) continue;
         const Quad& quad = quads[piece.quad];
-        if (!quad.is_upright() || static_cast<const CpuTexture*>(quad.texture)->is_all_rows_alike) continue;
-        std::array<std::uint64_t, kLookWords> look;
-        pack_look(quad, look.data());
-        const std::uint64_t hash = hash_of_words(look.data(), kLookWords);
+        if (!quad.is_upright()) continue;
+        // The tracker has packed and hashed each quad's look already.
+        const std::uint64_t* const look = changes_.look(piece.quad);
+        const std::uint64_t hash = changes_.look_hash(piece.quad);
         KeptPicture* kept = nullptr;
         if (const auto found = kept_by_hash_.find(hash); found != kept_by_hash_.end()) {
-            if (found->second->look != look) continue;
+            // A picture kept of the same look is of the same texture: no strip either.
+            if (!std::equal(look, look + kLookWords, found->second->look.begin())) continue;
             kept = found->second;
         } else {
+            if (static_cast<const CpuTexture*>(quad.texture)->is_all_rows_alike) continue;
             const SDL_Rect area = overlap(shown_[piece.quad].bounds, whole);
             const std::int64_t pixels = std::int64_t{area.w} * area.h;
             if (changes_.is_new(piece.quad) || pixels == 0 || pixels > room) continue;
             room -= pixels;
             auto& made = kept_.emplace_back(std::make_unique<KeptPicture>());
             kept = made.get();
-            kept->look = look;
+            std::copy_n(look, kLookWords, kept->look.begin());
             kept->area = area;
             kept->pixels = std::make_unique_for_overwrite<Pixel[]>(static_cast<std::size_t>(pixels));
             constexpr int kTile = TileMask::kTile;
@@ -1110,7 +1133,7 @@ void CpuRasteriser::draw_rows(Bitmap::Pixel background, std::span<const Quad> qu
     for (const SDL_Rect& whole : back_changed) {
         const SDL_Rect area = within_rows(whole);
         if (area.h <= 0) continue;
-        for (int y = area.y; y < area.y + area.h; ++y) std::fill_n(&back.at(area.x, y), area.w, background);
+        for (int y = area.y; y < area.y + area.h; ++y) fill_row(&back.at(area.x, y), area.w, background);
         draw_pieces(back, quads, back_, back_bands_, area, false);
     }
     // Elsewhere the window still shows what it should, even where a quad went from the back to the front.
