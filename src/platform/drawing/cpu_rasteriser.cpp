@@ -307,18 +307,23 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
     // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
     // last seen pixels costs more than the fours it spares.
-    constexpr int kRowsFetched = 8;
-    const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel);
+    const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel),
+                         three_rows = 3 * row_bytes;
     Places cells = cells_at(source, x, y);
     for (; count >= 4; count -= 4, out += 4) {
         const Places next_cells =
             cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
         if constexpr (kTurned) {
-            // Reckoned as addresses: near the foot of the texture, the last rows lie past its end.
+            // Reckoned as addresses: near the foot of the texture, the last rows lie past its end. The eight rows
+            // are found as four from each of two starting points, one, two and three rows on, each in the address
+            // of its own fetch, rather than each from the one before it.
             const auto first = reinterpret_cast<std::uintptr_t>(source.texels + static_cast<unsigned>(next_cells[0]));
-#pragma GCC unroll 8
-            for (int row = 0; row < kRowsFetched; ++row)
-                __builtin_prefetch(reinterpret_cast<const void*>(first + row * row_bytes));
+            for (const std::uintptr_t start : {first, first + 4 * row_bytes}) {
+                __builtin_prefetch(reinterpret_cast<const void*>(start));
+                __builtin_prefetch(reinterpret_cast<const void*>(start + row_bytes));
+                __builtin_prefetch(reinterpret_cast<const void*>(start + 2 * row_bytes));
+                __builtin_prefetch(reinterpret_cast<const void*>(start + three_rows));
+            }
         }
         blend_four_at<kTurned, kWide, kTinted>(out, 4, source, cells, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
