@@ -289,35 +289,37 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
 // own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
+// The run's texture is given as what it needs of it, found once for all the runs of a quad: as each run writes its
+// pixels, it could not know that they are not those of the texture, and would fetch it all again.
 template <bool kTurned, bool kWide, bool kTinted = true>
-PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
-                           Weights tint_of_one) {
-    const Channels tint = spread_tint(tint_of_one);
-    const Bitmap& texture = picture.bitmap;
-    const Source source{texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2,
-                        picture.seen.lookup()};
+PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoint at, FixedPoint step, Channels tint) {
     const Places first_four{0, 1, 2, 3};
     const Quarters four_steps{Quarters{} + 4 * static_cast<unsigned>(step.x)},
         four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
     Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
     // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads. With the
-    // cells of each four, found a step before they are blended, the texels of eight rows down from the first one's are
+    // cells of each four, found a step before they are blended, the texels of eight rows from the first one's are
     // fetched ahead: its own two rows, those that the other three read where the run goes steeply through the texture,
     // and those that the rows of pixels below will read. Fewer rows, or the rows of more of the four, cost more.
+    // The rows of pixels below read the rows of the texture below for a picture turned less than a right angle either
+    // way, and those above for one turned further, which (unless it is mirrored) steps back across the texture: for
+    // that one the eight rows are the four's own two and the six above them.
     // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
     // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
     // last seen pixels costs more than the fours it spares.
     const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel),
                          three_rows = 3 * row_bytes;
+    const std::uintptr_t fetched_from =
+        reinterpret_cast<std::uintptr_t>(source.texels) - (step.x < 0 ? 6 * row_bytes : 0);
     Places cells = cells_at(source, x, y);
     for (; count >= 4; count -= 4, out += 4) {
         const Places next_cells =
             cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
         if constexpr (kTurned) {
-            // Reckoned as addresses: near the foot of the texture, the last rows lie past its end. The eight rows
+            // Reckoned as addresses: near the head or the foot of the texture, some rows lie outside it. The eight rows
             // are found as four from each of two starting points, one, two and three rows on, each in the address
             // of its own fetch, rather than each from the one before it.
-            const auto first = reinterpret_cast<std::uintptr_t>(source.texels + static_cast<unsigned>(next_cells[0]));
+            const auto first = fetched_from + static_cast<unsigned>(next_cells[0]) * sizeof(Pixel);
             for (const std::uintptr_t start : {first, first + 4 * row_bytes}) {
                 __builtin_prefetch(reinterpret_cast<const void*>(start));
                 __builtin_prefetch(reinterpret_cast<const void*>(start + row_bytes));
@@ -333,6 +335,17 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, Fix
     // The points past the end lie within the texture too, kept there as all points are: the last four are blended
     // from the cells already found, and only the pixels of the run are written.
     blend_four_at<kTurned, kWide, kTinted>(out, count, source, cells, x, y, tint);
+}
+
+PIER_KERNEL Source source_of(const CpuTexture& picture) {
+    const Bitmap& texture = picture.bitmap;
+    return {texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2, picture.seen.lookup()};
+}
+
+template <bool kTurned, bool kWide, bool kTinted = true>
+PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
+                           Weights tint) {
+    blend_run<kTurned, kWide, kTinted>(out, count, source_of(picture), at, step, spread_tint(tint));
 }
 
 // The first `count` of four pixels of a level row (all four, but at the end of a run), from the texels of their row
@@ -599,8 +612,11 @@ struct Row {
 template <bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_turned_rows(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
                                    Weights tint) {
-    for (const Row* row = rows; row != rows + count; ++row)
-        blend_run<true, kWide, kTinted>(row->out, row->count, picture, FixedPoint(row->x, row->y), step, tint);
+    const Source source = source_of(picture);
+    for (const Row* row = rows; row != rows + count; ++row) {
+        blend_run<true, kWide, kTinted>(row->out, row->count, source, FixedPoint(row->x, row->y), step,
+                                        spread_tint(tint));
+    }
 }
 
 // Level rows of one quad, one after another, as the turned rows above: each goes first to the steady loop where its
