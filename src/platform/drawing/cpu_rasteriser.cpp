@@ -289,8 +289,8 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
 // A run of pixels along any line through the texture, four at a time, each blended from the four texels round its
 // own point. Turned, the texels lie far apart, and a clear stretch is passed over by the bits of its cells without
 // reading them; four at a time, the loads of the four pixels overlap.
-// The run's texture is given as what it needs of it, found once for all the runs of a quad: as each run writes its
-// pixels, it could not know that they are not those of the texture, and would fetch it all again.
+// The texture comes as what the run needs of it, found once for all the runs of a quad: for all that the compiler
+// knows, the pixels that a run writes could be the texture's own, and each run would read its size and place anew.
 template <bool kTurned, bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoint at, FixedPoint step, Channels tint) {
     const Places first_four{0, 1, 2, 3};
@@ -337,11 +337,13 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoi
     blend_four_at<kTurned, kWide, kTinted>(out, count, source, cells, x, y, tint);
 }
 
+// What a run needs of a picture.
 PIER_KERNEL Source source_of(const CpuTexture& picture) {
     const Bitmap& texture = picture.bitmap;
     return {texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2, picture.seen.lookup()};
 }
 
+// A run on its own, with the tint of one pixel.
 template <bool kTurned, bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
                            Weights tint) {
@@ -613,10 +615,9 @@ template <bool kWide, bool kTinted = true>
 PIER_KERNEL void blend_turned_rows(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
                                    Weights tint) {
     const Source source = source_of(picture);
-    for (const Row* row = rows; row != rows + count; ++row) {
-        blend_run<true, kWide, kTinted>(row->out, row->count, source, FixedPoint(row->x, row->y), step,
-                                        spread_tint(tint));
-    }
+    const Channels spread = spread_tint(tint);
+    for (const Row* row = rows; row != rows + count; ++row)
+        blend_run<true, kWide, kTinted>(row->out, row->count, source, FixedPoint(row->x, row->y), step, spread);
 }
 
 // Level rows of one quad, one after another, as the turned rows above: each goes first to the steady loop where its
