@@ -298,33 +298,32 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoi
         four_steps_down{Quarters{} + 4 * static_cast<unsigned>(step.y)};
     Places x = points(at.x, step.x, first_four), y = points(at.y, step.y, first_four);
     // A turned run crosses the rows of the texture, and the processor cannot foresee which texels it reads. With the
-    // cells of each four, found a step before they are blended, eight rows of texels near the first one's are fetched
+    // cells of each four, found a step before they are blended, six rows of texels near the first one's are fetched
     // ahead for the rows of pixels below, which read them next: a step ahead is too late for the four's own rows,
-    // which the rows above have fetched already, so the eight begin three rows past its first. The rows of pixels
-    // below read the rows of the texture below for a picture turned less than a right angle either way, and those
-    // above for one turned further, which (unless it is mirrored) steps back across the texture: for that one the
-    // eight end two rows above its first. Fewer rows, or the rows of more of the four, cost more.
+    // which the rows above have fetched already, so the six begin three rows past its first. The rows of pixels below
+    // read the rows of the texture below for a picture turned less than a right angle either way, and those above for
+    // one turned further, which (unless it is mirrored) steps back across the texture: for that one the six end two
+    // rows above its first. Four rows or eight, the rows of the four's own or of more of the four, cost more.
     // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
     // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
     // last seen pixels costs more than the fours it spares.
     const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel),
                          three_rows = 3 * row_bytes;
     const auto texels = reinterpret_cast<std::uintptr_t>(source.texels);
-    const std::uintptr_t fetched_from = step.x < 0 ? texels - 9 * row_bytes : texels + 3 * row_bytes;
+    const std::uintptr_t fetched_from = step.x < 0 ? texels - 7 * row_bytes : texels + 3 * row_bytes;
     Places cells = cells_at(source, x, y);
     for (; count >= 4; count -= 4, out += 4) {
         const Places next_cells =
             cells_at(source, Places(Quarters(x) + four_steps), Places(Quarters(y) + four_steps_down));
         if constexpr (kTurned) {
-            // Reckoned as addresses: near the head or the foot of the texture, some rows lie outside it. The eight rows
-            // are found as four from each of two starting points, one, two and three rows on, each in the address
-            // of its own fetch, rather than each from the one before it.
+            // Reckoned as addresses: near the head or the foot of the texture, some rows lie outside it. The six rows
+            // are found as three from each of two starting points, none, one and two rows on, each in the address of
+            // its own fetch, rather than each from the one before it.
             const auto first = fetched_from + static_cast<unsigned>(next_cells[0]) * sizeof(Pixel);
-            for (const std::uintptr_t start : {first, first + 4 * row_bytes}) {
+            for (const std::uintptr_t start : {first, first + three_rows}) {
                 __builtin_prefetch(reinterpret_cast<const void*>(start));
                 __builtin_prefetch(reinterpret_cast<const void*>(start + row_bytes));
                 __builtin_prefetch(reinterpret_cast<const void*>(start + 2 * row_bytes));
-                __builtin_prefetch(reinterpret_cast<const void*>(start + three_rows));
             }
         }
         blend_four_at<kTurned, kWide, kTinted>(out, 4, source, cells, x, y, tint);
