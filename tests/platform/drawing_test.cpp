@@ -250,6 +250,30 @@ TEST_F(Drawing, BothBuildsOfTheBlendLoopsDrawTheSamePixels) {
     EXPECT_GT(drawn, kTarget.w * kTarget.h / 2);
 }
 
+TEST_F(Drawing, LevelRowsAlongAPicturesLastCellsReadNoTexelPastItsEnd) {
+    if (!CpuRasteriser::has_wide_vectors()) GTEST_SKIP() << "the processor has only the narrow vectors";
+    // The lower right corner of a small picture, the last texels of its memory, drawn at from half a texel a pixel to
+    // two, at many points between pixels; under the address sanitizer, a read past the end fails it.
+    Bitmap bordered = speckled(24, 4, 7);
+    bordered.add_border();
+    Bitmap exact(bordered.width, bordered.height);  // with no room after its pixels, as a decoded picture has
+    std::copy(bordered.pixels.begin(), bordered.pixels.end(), exact.pixels.begin());
+    const auto texture = rasteriser.make_texture(std::move(exact));
+    std::vector<Quad> quads;
+    for (int i = 0; i < 40; ++i) {
+        const float texels_a_pixel = 0.55f + 0.037f * i;
+        Quad quad = upright(*texture, {8.0f * (i % 10) + 0.1f * i, 30.0f * (i / 10) + 0.13f * i},
+                            Vec2{24, 4} * (0.7f / texels_a_pixel));
+        quad.part = {{0.3f, 0.6f}, {1, 1}};
+        quads.push_back(quad);
+    }
+    rasteriser.use_wide_vectors(false);
+    const Bitmap narrow = draw(quads);
+    rasteriser.use_wide_vectors(true);
+    const Bitmap wide = draw(quads);
+    EXPECT_EQ(std::memcmp(narrow.pixels.data(), wide.pixels.data(), wide.bytes()), 0);
+}
+
 TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
     const auto noise_of = [&](unsigned seed) {
         std::mt19937 chance(seed);

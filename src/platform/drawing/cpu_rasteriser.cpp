@@ -432,6 +432,127 @@ PIER_KERNEL void blend_level_pairs(Pixel* out, int count, const Pixel* above, in
     blend_level_four<kWide>(out, count, above, width, last_x, points(x[0], step, repeated), down, tint);
 }
 
+// The points of four pixels of a level row, in 65,536ths of a texel, each twice, as the wide vectors take them in
+// their halves: the first two pixels' then again, and the last two's then again.
+using PointsTwice = std::int32_t __attribute__((vector_size(32)));
+using UnsignedTwice = std::uint32_t __attribute__((vector_size(32)));
+
+// Pixels closer than this share so many texels that blending each of those down once, as the loop further below
+// does, costs less, and it finds the rows of one colour that a picture stretched far gives.
+constexpr int kNearFrom = kOneTexel / 2;
+
+// What the pixels of a level row no more than two texels apart share: the two rows of texels that they blend from,
+// the weight between them and the tint, and where the cells end.
+struct NearRow {
+    const Pixel* above;
+    const Pixel* below;
+    int last_x, last_from;
+    Channels down, tint;
+};
+
+// The eight texels from `texels` on, set in the `order` that `blend_near_four` asks for, and then, byte by byte, each
+// pixel's left texel's beside its right one's.
+PIER_KERNEL Channels near_texels(const Pixel* texels, PointsTwice order) {
+    PointsTwice eight;
+    std::memcpy(&eight, texels, sizeof(eight));
+    const Bytes sides = Bytes(__builtin_shuffle(eight, order));
+    return Channels(__builtin_shufflevector(sides, sides, 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 16, 24,
+                                            17, 25, 18, 26, 19, 27, 20, 28, 21, 29, 22, 30, 23, 31));
+}
+
+// Four pixels of a level row no more than two texels apart, at the points `x`, whose lowest is the `kLowest`th, blended
+// over the pixels `under` them. Their texels lie within the eight of each row from the lowest one's on: brought in by
+// a load a row, they are set in order in registers, each channel of a pixel's left texel beside the same of its right
+// one, rather than gathered one by one or blended down into a table first. `kKept`, the cells are kept within the
+// texture, and the eight start no further on than `last_from`, so that they end within its texels; otherwise the row
+// has been found to need neither. Only the 256-bit build has a permute across the whole vector.
+template <int kLowest, bool kKept>
+PIER_KERNEL FourPixels blend_near_four(const NearRow& row, PointsTwice x, int lowest_point, FourPixels under) {
+    // Where the eight start is found twice, the same way: in the vectors, to set the texels in order, and apart from
+    // them, so that the loads need not wait for the vectors' sums.
+    int from_texel = lowest_point >> 16;
+    if constexpr (kKept) from_texel = std::min(clamp(from_texel, 0, row.last_x), row.last_from);
+    PointsTwice cells = x >> 16, from;
+    constexpr int kLane = kLowest < 2 ? kLowest : kLowest + 2;
+    if constexpr (kKept) {
+        const PointsTwice from_0 = cells < 0 ? PointsTwice{} : cells;
+        const PointsTwice last_x = PointsTwice{} + row.last_x, last_from = PointsTwice{} + row.last_from;
+        cells = from_0 < last_x ? from_0 : last_x;
+        const PointsTwice lowest =
+            __builtin_shufflevector(cells, cells, kLane, kLane, kLane, kLane, kLane, kLane, kLane, kLane);
+        from = lowest < last_from ? lowest : last_from;
+    } else {
+        from = __builtin_shufflevector(cells, cells, kLane, kLane, kLane, kLane, kLane, kLane, kLane, kLane);
+    }
+    // In each half, the two pixels' left texels, then their right ones; then, byte by byte, each left one's beside
+    // the right one's, so that each channel comes apart from the other as the low and high byte of a 16-bit lane.
+    const PointsTwice order = cells - from + PointsTwice{0, 0, 1, 1, 0, 0, 1, 1};
+    const Channels upper = near_texels(row.above + from_texel, order),
+                   lower = near_texels(row.below + from_texel, order);
+    const Channels left = between(upper & 255, lower & 255, row.down);
+    const Channels right = between(upper >> 8, lower >> 8, row.down);
+    // How far each point lies between its texels, in 256ths, for each channel of its pixel: the second byte of each of
+    // the first two points and of the last two, widened by the first byte, cleared.
+    const Bytes weights = Bytes(x & 0xff00);
+    const Channels across =
+        Channels(__builtin_shufflevector(weights, weights, 1, 0, 1, 0, 1, 0, 1, 0, 5, 4, 5, 4, 5, 4, 5, 4, 17, 16, 17,
+                                         16, 17, 16, 17, 16, 21, 20, 21, 20, 21, 20, 21, 20));
+    return over<true>(between(left, right, across) * row.tint >> 8, under);
+}
+
+// The point `nth` steps on from `from`, and the points of four pixels from `from` on, each twice, stepping on by
+// wrapping as `points` does.
+PIER_KERNEL int point_on(int from, int nth, int step) {
+    return static_cast<int>(static_cast<unsigned>(from) + static_cast<unsigned>(nth) * static_cast<unsigned>(step));
+}
+PIER_KERNEL PointsTwice points_twice(int from, int step) {
+    constexpr UnsignedTwice kFirstFour{0, 1, 0, 1, 2, 3, 2, 3};
+    return PointsTwice(UnsignedTwice{} + static_cast<unsigned>(from) + kFirstFour * static_cast<unsigned>(step));
+}
+
+// A level row of eight pixels or more, no more than two texels apart, four at a time, as `blend_near_four` takes them.
+// It comes out as from the loops below.
+template <int kLowest, bool kKept>
+PIER_KERNEL void blend_level_near(Pixel* out, int count, const NearRow& row, int at, int step) {
+    // The last four, where the pixels do not come out even, are blended from the pixels under them before those
+    // before them are written over, and written after them: each comes out as it would have anyway.
+    const int last = point_on(at, count - 4, step);
+    const FourPixels last_four = blend_near_four<kLowest, kKept>(
+        row, points_twice(last, step), point_on(last, kLowest, step), load_four(out + count - 4));
+    const UnsignedTwice four_steps = UnsignedTwice{} + 4 * static_cast<unsigned>(step);
+    PointsTwice x = points_twice(at, step);
+    for (int first = at; count > 4; count -= 4, out += 4, first = point_on(first, 4, step)) {
+        store_four(blend_near_four<kLowest, kKept>(row, x, point_on(first, kLowest, step), load_four(out)), out);
+        x = PointsTwice(UnsignedTwice(x) + four_steps);
+    }
+    store_four(last_four, out + count - 4);
+}
+
+// The same, from a texture at least eight texels wide, `row_above` of whose rows the texels are read from. Most rows
+// lie within the texture, and but for those on its last row of cells, the eight texels from any of their cells on lie
+// within its texels, whether they are read or not: those rows need not keep their cells within it.
+template <int kLowest>
+PIER_KERNEL void blend_near_run(Pixel* out, int count, const Bitmap& texture, int row_above, int at, int step,
+                                Channels down, Channels tint) {
+    const Pixel* const above = &texture.at(0, row_above);
+    const int end = at + (count - 1) * step;
+    const int highest = std::max(at, end) >> 16;
+    // As in the loop below, the next rows of texels are fetched ahead for the rows of pixels below.
+    const int first = clamp(std::min(at, end) >> 16, 0, texture.width - 2);
+    const int texels = std::min(highest, texture.width - 2) - first + 2;
+    const int rows_ahead = std::min(2, texture.height - 3 - row_above);
+    const Pixel* const ahead = above + texture.width + first;
+    for (int x = 0; x < texels; x += 16) {
+        for (int row = 1; row <= rows_ahead; ++row) __builtin_prefetch(ahead + row * texture.width + x);
+    }
+    const NearRow row{above, above + texture.width, texture.width - 2, texture.width - 8, down, tint};
+    if (std::min(at, end) < 0 || highest > texture.width - 2 ||
+        (row_above == texture.height - 2 && highest > texture.width - 8)) {
+        return blend_level_near<kLowest, true>(out, count, row, at, step);
+    }
+    blend_level_near<kLowest, false>(out, count, row, at, step);
+}
+
 // Pixels this far apart, or further, share no texels and leave most of those between them unread.
 constexpr int kPairsFrom = 4 * kOneTexel;
 
@@ -491,10 +612,12 @@ PIER_KERNEL void blend_level_columns(Pixel* out, int count, const Pixel* above, 
 
 // Along a level row, every pixel reads the same two rows of texels with the same weight between them. Where the
 // pixels lie closer than four texels apart, they share texels or read most of those between them, and all are blended
-// down once; further apart, or in a run too short to look for one colour, each pixel reads its own.
+// down once; further apart, or in a run too short to look for one colour, each pixel reads its own. The 256-bit build
+// reads each four pixels' own from eight texels a row where they lie from half a texel to two apart, as the pictures
+// and the letters drawn a little smaller than they are do.
 template <bool kWide>
 PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& picture, FixedPoint at, FixedPoint step,
-                                 Weights tint_of_one) {
+                                 Weights tint_of_one, Channels tint) {
     const std::int64_t end = at.x + std::int64_t{count - 1} * step.x;
     if (end != static_cast<int>(end)) return blend_run<false, kWide>(out, count, picture, at, step, tint_of_one);
     const Bitmap& texture = picture.bitmap;
@@ -509,7 +632,13 @@ PIER_KERNEL void blend_level_run(Pixel* out, int count, const CpuTexture& pictur
         return blend_one_colour<kWide>(out, count,
                                        __builtin_shufflevector(column, column, 0, 1, 2, 3) * tint_of_one >> 8);
     }
-    const Channels tint = spread_tint(tint_of_one);
+    if constexpr (kWide) {
+        if (count >= kShortestOfOneColour && std::abs(step.x) >= kNearFrom && std::abs(step.x) <= 2 * kOneTexel &&
+            texture.width >= 8) {
+            if (step.x >= 0) return blend_near_run<0>(out, count, texture, row_above, at.x, step.x, down, tint);
+            return blend_near_run<3>(out, count, texture, row_above, at.x, step.x, down, tint);
+        }
+    }
     if (count < kShortestOfOneColour || std::abs(step.x) >= kPairsFrom)
         return blend_level_pairs<kWide>(out, count, row, texture.width, last_x, at.x, step.x, down, tint);
 
@@ -625,6 +754,8 @@ PIER_KERNEL void blend_turned_rows(const Row* rows, int count, const CpuTexture&
 template <int kSteady, bool kWide>
 PIER_KERNEL void blend_level_rows(const Row* rows, int count, const CpuTexture& picture, FixedPoint step,
                                   Weights tint) {
+    // Spread once for all the rows: worked out anew each time, the compiler's way to it would wait on memory.
+    const Channels spread = spread_tint(tint);
     for (const Row* row = rows; row != rows + count; ++row) {
         Pixel* out = row->out;
         int left = row->count;
@@ -636,7 +767,7 @@ PIER_KERNEL void blend_level_rows(const Row* rows, int count, const CpuTexture& 
             texel.x += done * step.x;
             if (left <= 0) continue;
         }
-        blend_level_run<kWide>(out, left, picture, texel, step, tint);
+        blend_level_run<kWide>(out, left, picture, texel, step, tint, spread);
     }
 }
 
