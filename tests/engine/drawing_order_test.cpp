@@ -93,8 +93,8 @@ TEST_F(DrawingOrder, AThingWhoseDepthChangesTakesItsNewPlaceInTheNextFrame) {
     EXPECT_EQ(frame(), "acb");
 }
 
-// Orders and depths rank as the numbers do at their ends too; a depth of -0 ties with 0, and one that is not a number
-// is drawn as the nearest of its order. A thing that comes or goes takes the others' ranks along.
+// Orders and depths rank as the numbers do at their ends too; a depth of -0 ties with 0, and one that is not a number,
+// of either sign, is drawn as the nearest of its order. A thing that comes or goes takes the others' ranks along.
 TEST_F(DrawingOrder, EveryOrderAndDepthRanksAsItsNumberDoes) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     constexpr int kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
@@ -102,22 +102,23 @@ TEST_F(DrawingOrder, EveryOrderAndDepthRanksAsItsNumberDoes) {
         char letter;
         int order;
         float depth;
-    } things[] = {
-        {'a', -2, 0},         {'b', kLeast, 5},    {'c', 0, -0.0f}, {'d', 0, 0},       {'e', 0, std::nanf("")},
-        {'f', 0, -kInfinity}, {'g', 0, kInfinity}, {'h', kMost, 1}, {'i', 0, -1e-40f}, {'j', 0, 1e-40f}};
+    } things[] = {{'a', -2, 0},        {'b', kLeast, 5},        {'c', 0, -0.0f},
+                  {'d', 0, 0},         {'e', 0, std::nanf("")}, {'f', 0, -kInfinity},
+                  {'g', 0, kInfinity}, {'h', kMost, 1},         {'i', 0, -1e-40f},
+                  {'j', 0, 1e-40f},    {'l', 0, -std::nanf("")}};
     for (const auto& [letter, order, depth] : things) mark(thing(stage().scene(), order, depth), letter);
     game.picture();
-    EXPECT_EQ(drawn, "bagjcdifeh");
+    EXPECT_EQ(drawn, "bagjcdifelh");
 
     Object& late = thing(stage().scene(), 0, 0);
     mark(late, 'k');
     drawn.clear();
     game.picture();
-    EXPECT_EQ(drawn, "bagjcdkifeh");
+    EXPECT_EQ(drawn, "bagjcdkifelh");
     late.destroy();
     drawn.clear();
     game.picture();
-    EXPECT_EQ(drawn, "bagjcdifeh");
+    EXPECT_EQ(drawn, "bagjcdifelh");
 }
 
 TEST_F(DrawingOrder, EachEnabledGraphicOfAnObjectDrawsInTheOrderItWasAdded) {
