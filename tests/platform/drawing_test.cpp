@@ -32,6 +32,16 @@ protected:
         rasteriser.draw(kNight, quads);
         return picture;
     }
+    // Draws the quads with each build of the blend loops, says whether both drew the same pixels, and gives the wide
+    // build's picture.
+    Bitmap expect_both_builds_alike(const std::vector<Quad>& quads) {
+        rasteriser.use_wide_vectors(false);
+        const Bitmap narrow = draw(quads);
+        rasteriser.use_wide_vectors(true);
+        Bitmap wide = draw(quads);
+        EXPECT_EQ(std::memcmp(narrow.pixels.data(), wide.pixels.data(), wide.bytes()), 0);
+        return wide;
+    }
     // Random texels, a third of them clear or opaque, premultiplied.
     static Bitmap speckled(int width, int height, unsigned seed) {
         std::mt19937 chance(seed);
@@ -240,11 +250,7 @@ TEST_F(Drawing, BothBuildsOfTheBlendLoopsDrawTheSamePixels) {
         if (i % 3 == 0) quad.part = {{-0.2f, -0.1f}, {1.3f, 1.2f}};
         quads.push_back(quad);
     }
-    rasteriser.use_wide_vectors(false);
-    const Bitmap narrow = draw(quads);
-    rasteriser.use_wide_vectors(true);
-    const Bitmap wide = draw(quads);
-    EXPECT_EQ(std::memcmp(narrow.pixels.data(), wide.pixels.data(), wide.bytes()), 0);
+    const Bitmap wide = expect_both_builds_alike(quads);
     int drawn = 0;
     for (const Bitmap::Pixel& pixel : wide.pixels) drawn += pixel.b != 0 || pixel.g != 0 || pixel.r != 0;
     EXPECT_GT(drawn, kTarget.w * kTarget.h / 2);
@@ -267,11 +273,7 @@ TEST_F(Drawing, LevelRowsAlongAPicturesLastCellsReadNoTexelPastItsEnd) {
         quad.part = {{0.3f, 0.6f}, {1, 1}};
         quads.push_back(quad);
     }
-    rasteriser.use_wide_vectors(false);
-    const Bitmap narrow = draw(quads);
-    rasteriser.use_wide_vectors(true);
-    const Bitmap wide = draw(quads);
-    EXPECT_EQ(std::memcmp(narrow.pixels.data(), wide.pixels.data(), wide.bytes()), 0);
+    expect_both_builds_alike(quads);
 }
 
 TEST_F(Drawing, AFrameDrawnOverTheLastOnesPictureComesOutAsDrawnAfresh) {
