@@ -459,6 +459,110 @@ TEST_F(Drawing, TurnedPicturesPassOverOnlyWhatIsClear) {
     }
 }
 
+// Glows and rays are white at some opacity, tinted as they are drawn, and blended from a byte a texel rather than
+// from four channels that are all the same. Each must come out as the same picture blended from all four channels:
+// here, a twin that is not grey for one texel in a corner far from what is drawn.
+TEST_F(Drawing, GreyPicturesComeOutAsTheSamePictureInColour) {
+    std::mt19937 chance(9);
+    // Shades with clear stretches, so that turned rows pass over some of them, and opaque ones.
+    Bitmap grey(64, 64);
+    for (int y = 0; y < grey.height; ++y) {
+        for (int x = 0; x < grey.width; ++x) {
+            const std::uint8_t shade = (x / 11 + y / 7) % 4 == 0 ? 0
+                                       : chance() % 5 == 0       ? 255
+                                                                 : static_cast<std::uint8_t>(chance());
+            grey.at(x, y) = {shade, shade, shade, shade};
+        }
+    }
+    const auto odd_at = [&](int x, int y) {
+        Bitmap twin = grey;
+        twin.at(x, y) = {10, 60, 10, 200};
+        return twin;
+    };
+    const auto grey_texture = texture_of(grey);
+    // Each twin is read only on the side away from its odd texel, up to the texture's edges and past them; the
+    // picture's parts are whole powers of two of texels, so that a quad's pixels can step exactly one or two.
+    struct Side {
+        std::unique_ptr<Texture> twin;
+        Rect part, half_part;
+    };
+    Side sides[]{{texture_of(odd_at(63, 63)), {{-0.5f, -0.5f}, {0.5f, 0.5f}}, {{0, 0}, {0.5f, 0.5f}}},
+                 {texture_of(odd_at(0, 0)), {{0.5f, 0.5f}, {1.5f, 1.5f}}, {{0.5f, 0.5f}, {1, 1}}}};
+
+    // Across 64 texels: one or two a pixel, which take the steady loops, and from half a texel to two, and further
+    // apart; and across 32.
+    struct Level {
+        float width, height;
+        bool half;
+    };
+    constexpr Level kLevels[]{{32, 32, false},  {64, 40, false},  {-32, 32, false}, {80, 70, false},
+                              {150, 90, false}, {-45, 20, false}, {20, 30, false},  {12, 9, false},
+                              {16, 16, true},   {-16, 16, true},  {32, 27, true},   {45, 50, true}};
+    struct Turn {
+        float degrees, scale;
+        bool mirrored;
+    };
+    constexpr Turn kTurns[]{{5, 1.2f, false}, {-30, 0.5f, true}, {100, 2, false}, {200, 0.8f, false}, {-75, 3, true}};
+    const Color kTints[]{kWhite, {1, 0.6f, 0.2f, 0.7f}};
+    std::vector<Quad> quads;
+    for (const Side& side : sides) {
+        for (const Color& tint : kTints) {
+            for (const Level& level : kLevels) {
+                Quad quad = upright(*side.twin, {100.0f + (level.width < 0 ? 160 : 0), 80.25f},
+                                    {level.width, level.height}, tint);
+                quad.part = level.half ? side.half_part : side.part;
+                quads.push_back(quad);
+                quads.back().place.origin.x += 0.5f;  // and between pixels
+                quads.push_back(quad);
+            }
+            for (const Turn& turn : kTurns) {
+                const float angle = turn.degrees * 3.14159265f / 180;
+                const Vec2 across =
+                    Vec2(std::cos(angle), std::sin(angle)) * (64 * turn.scale * (turn.mirrored ? -1 : 1));
+                const Vec2 down = Vec2(-std::sin(angle), std::cos(angle)) * (64 * turn.scale);
+                Quad quad = upright(*side.twin, {}, {}, tint);
+                quad.place = {across, down, Vec2(160.3f, 120.6f) - (across + down) * 0.5f};
+                quad.part = side.part;
+                quads.push_back(quad);
+            }
+        }
+    }
+    for (const Quad& coloured : quads) {
+        Quad grey_one = coloured;
+        grey_one.texture = grey_texture.get();
+        const Bitmap from_shades = expect_both_builds_alike({grey_one}),
+                     in_colour = expect_both_builds_alike({coloured});
+        int drawn = 0;
+        for (std::size_t at = 0; at < in_colour.pixels.size(); ++at) {
+            const Bitmap::Pixel a = from_shades.pixels[at], b = in_colour.pixels[at];
+            ASSERT_TRUE(a.b == b.b && a.g == b.g && a.r == b.r && a.a == b.a)
+                << "at " << at % kTarget.w << ", " << at / kTarget.w << " of a quad " << coloured.place.x_axis.x
+                << " by " << coloured.place.y_axis.y << " across, turned " << coloured.place.x_axis.y;
+            drawn += b.r != 0;
+        }
+        EXPECT_GT(drawn, 50);
+    }
+}
+
+// A picture grey but for one texel, in any one channel, is drawn in its colours.
+TEST_F(Drawing, APictureGreyButForOneTexelIsDrawnInItsColours) {
+    for (const int channel : {0, 1, 2}) {
+        Bitmap picture(32, 32, {100, 100, 100, 100});
+        std::uint8_t* const odd = &picture.at(9, 20).b;
+        odd[channel] = 30;
+        const auto texture = texture_of(picture);
+        Quad turned = upright(*texture, {}, {});
+        turned.place = {{30, 8}, {-8, 30}, {100, 100}};
+        // Half as large, a row steps two texels a pixel.
+        for (const Quad& quad : {turned, upright(*texture, {10, 10}, {16, 16})}) {
+            const Bitmap drawn = expect_both_builds_alike({quad});
+            const bool coloured = std::ranges::any_of(
+                drawn.pixels, [&](const Bitmap::Pixel& pixel) { return pixel.b != pixel.g || pixel.g != pixel.r; });
+            EXPECT_TRUE(coloured) << "channel " << channel << (quad.is_upright() ? ", level" : ", turned");
+        }
+    }
+}
+
 // Quads come, go, move, change places, fade, are cut otherwise, lose their textures to new ones at the same address;
 // the background and the window's size change. Drawn over the last frame's picture, each frame must come out as it
 // does afresh.

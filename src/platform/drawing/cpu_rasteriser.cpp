@@ -61,9 +61,23 @@ std::vector<bool> rows_alike_across(const Bitmap& bitmap) {
     return alike;
 }
 
+// A picture whose every texel is white at some opacity, premultiplied, as glows and rays are, to be tinted when drawn:
+// its blue, green and red all equal its opacity. Such a picture's texels are kept again as one byte each, laid out as
+// the texels are, and blended from there: each channel of a texel is the same byte, so that blending one of them gives
+// all four. Any other picture gets none.
+std::vector<std::uint8_t> grey_shades(const Bitmap& bitmap) {
+    const bool is_grey = std::ranges::all_of(
+        bitmap.pixels, [](Pixel texel) { return texel.b == texel.a && texel.g == texel.a && texel.r == texel.a; });
+    if (!is_grey) return {};
+    std::vector<std::uint8_t> shades(bitmap.pixels.size());
+    std::ranges::transform(bitmap.pixels, shades.begin(), [](Pixel texel) { return texel.a; });
+    return shades;
+}
+
 struct CpuTexture final : Texture {
     Bitmap bitmap;
     SeenCells seen;
+    std::vector<std::uint8_t> shades;  // of a grey picture, as `grey_shades` finds them
     std::vector<bool> rows_alike;
     // A strip to be stretched, each of whose rows is of one colour: drawn from it, rows are only filled.
     bool is_all_rows_alike = false;
@@ -82,6 +96,10 @@ using Places = std::int32_t __attribute__((vector_size(16)));
 using Weights = std::uint16_t __attribute__((vector_size(8)));
 using ColumnPair = std::uint16_t __attribute__((vector_size(16)));
 using Bytes = std::uint8_t __attribute__((vector_size(32)));
+// A grey picture's shades: of four pixels' left and right texels side by side, as bytes and widened, and of each of
+// four pixels (as `Weights`).
+using EightShades = std::uint8_t __attribute__((vector_size(8)));
+using Shades = std::uint16_t __attribute__((vector_size(16)));
 
 // The kernels and all that they call are inlined into each build, so that each is compiled for its own vectors; no
 // wide vector crosses a call, and what a call would pass them in does not matter.
@@ -157,7 +175,8 @@ PIER_KERNEL FourPixels narrow(Channels channels) {
     return __builtin_convertvector(channels, FourPixels);
 }
 
-PIER_KERNEL Channels between(Channels from, Channels to, Channels weight) {
+template <typename Lanes>
+PIER_KERNEL Lanes between(Lanes from, Lanes to, Lanes weight) {
     return ((from << 8) + (to - from) * weight) >> 8;
 }
 
@@ -198,6 +217,34 @@ PIER_KERNEL std::uint64_t load_pair(const Pixel* pixels) {
     std::uint64_t pair;
     std::memcpy(&pair, pixels, sizeof(pair));
     return pair;
+}
+
+// Four pixels of a grey picture from their texels' shades, `upper` and `lower`, each pixel's left texel beside its
+// right one, blended as `blend_four` blends each channel and in the same order, and given to each pixel's four
+// channels: the same colour as blending all four channels gives, before it is tinted.
+PIER_KERNEL Channels blend_grey_four(Shades upper, Shades lower, Shades down, Weights across) {
+    const Shades sides = between(upper, lower, down);
+    const Weights shade = between(Weights(__builtin_shufflevector(sides, sides, 0, 2, 4, 6)),
+                                  Weights(__builtin_shufflevector(sides, sides, 1, 3, 5, 7)), across);
+    return __builtin_shufflevector(shade, shade, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
+}
+
+PIER_KERNEL std::uint16_t load_shade_pair(const std::uint8_t* shades) {
+    std::uint16_t pair;
+    std::memcpy(&pair, shades, sizeof(pair));
+    return pair;
+}
+
+// Four pairs of shades side by side, widened.
+PIER_KERNEL Shades widen_shades(Weights pairs) {
+    return __builtin_convertvector(EightShades(pairs), Shades);
+}
+
+// A colour, tinted or not (a weight of 256 for each channel), over the pixels under it.
+template <bool kWide, bool kTinted>
+PIER_KERNEL FourPixels tinted_over(Channels color, Channels tint, FourPixels under) {
+    if constexpr (kTinted) return over<kWide>(color * tint >> 8, under);
+    return over<kWide>(color, under);
 }
 
 // A point of a texture, in 65,536ths of a texel.
@@ -241,9 +288,18 @@ PIER_KERNEL Channels weights_at(Places fixed) {
                                             5, 16, 5, 16, 9, 16, 9, 16, 9, 16, 9, 16, 13, 16, 13, 16, 13, 16, 13, 16));
 }
 
+// The same for a grey picture's shades: once for each of four points, and twice, for the left and right texels.
+PIER_KERNEL Weights shade_weights(Places fixed) {
+    return __builtin_convertvector((fixed >> 8) & 255, Weights);
+}
+PIER_KERNEL Shades twice(Weights weights) {
+    return __builtin_shufflevector(weights, weights, 0, 0, 1, 1, 2, 2, 3, 3);
+}
+
 // What a run of pixels needs of its texture.
 struct Source {
     const Pixel* texels;
+    const std::uint8_t* shades;  // of a grey picture, laid out as its texels
     int width, last_x, last_y;
     SeenCells::Lookup seen;
 };
@@ -255,8 +311,8 @@ PIER_KERNEL Places cells_at(const Source& source, Places x, Places y) {
 
 // Blends the first `count` of four pixels (all four, but at the end of a run), at the points `x` and `y`, whose cells
 // start at the texels `cells`. Not `kTinted`, the tint is taken to be none, and not multiplied by: a weight of 256
-// leaves each channel as it was.
-template <bool kTurned, bool kWide, bool kTinted = true>
+// leaves each channel as it was. `kGrey`, from the shades of a grey picture.
+template <bool kTurned, bool kWide, bool kTinted = true, bool kGrey = false>
 PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places cells, Places x, Places y,
                                Channels tint) {
     if constexpr (kTurned) {
@@ -264,6 +320,19 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         if (((seen.has(cells[0]) | seen.has(cells[1]) | seen.has(cells[2]) | seen.has(cells[3])) & 1) == 0) return;
     }
     const Quarters at = Quarters(cells);  // never below 0, and unsigned, they index without widening
+    if constexpr (kGrey) {
+        const std::uint8_t* const upper[]{source.shades + at[0], source.shades + at[1], source.shades + at[2],
+                                          source.shades + at[3]};
+        const Weights above{load_shade_pair(upper[0]), load_shade_pair(upper[1]), load_shade_pair(upper[2]),
+                            load_shade_pair(upper[3])};
+        const Weights below{load_shade_pair(upper[0] + source.width), load_shade_pair(upper[1] + source.width),
+                            load_shade_pair(upper[2] + source.width), load_shade_pair(upper[3] + source.width)};
+        if (!kTurned && std::bit_cast<std::uint64_t>(above | below) == 0) return;
+        const Channels color =
+            blend_grey_four(widen_shades(above), widen_shades(below), twice(shade_weights(y)), shade_weights(x));
+        store_first(tinted_over<kWide, kTinted>(color, tint, load_first(out, count)), out, count);
+        return;
+    }
     const Pixel* const upper[]{source.texels + at[0], source.texels + at[1], source.texels + at[2],
                                source.texels + at[3]};
     const Pixel* const lower[]{upper[0] + source.width, upper[1] + source.width, upper[2] + source.width,
@@ -291,7 +360,7 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
 // reading them; four at a time, the loads of the four pixels overlap.
 // The texture comes as what the run needs of it, found once for all the runs of a quad: for all that the compiler
 // knows, the pixels that a run writes could be the texture's own, and each run would read its size and place anew.
-template <bool kTurned, bool kWide, bool kTinted = true>
+template <bool kTurned, bool kWide, bool kTinted = true, bool kGrey = false>
 PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoint at, FixedPoint step, Channels tint) {
     const Places first_four{0, 1, 2, 3};
     const Quarters four_steps{Quarters{} + 4 * static_cast<unsigned>(step.x)},
@@ -307,9 +376,12 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoi
     // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
     // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
     // last seen pixels costs more than the fours it spares.
-    const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * sizeof(Pixel),
+    // A grey picture's shades lie four times as close.
+    constexpr std::uintptr_t kTexelBytes = kGrey ? 1 : sizeof(Pixel);
+    const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * kTexelBytes,
                          three_rows = 3 * row_bytes;
-    const auto texels = reinterpret_cast<std::uintptr_t>(source.texels);
+    const auto texels =
+        kGrey ? reinterpret_cast<std::uintptr_t>(source.shades) : reinterpret_cast<std::uintptr_t>(source.texels);
     const std::uintptr_t fetched_from = step.x < 0 ? texels - 7 * row_bytes : texels + 3 * row_bytes;
     Places cells = cells_at(source, x, y);
     for (; count >= 4; count -= 4, out += 4) {
@@ -319,27 +391,28 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoi
             // Reckoned as addresses: near the head or the foot of the texture, some rows lie outside it. The six rows
             // are found as three from each of two starting points, none, one and two rows on, each in the address of
             // its own fetch, rather than each from the one before it.
-            const auto first = fetched_from + static_cast<unsigned>(next_cells[0]) * sizeof(Pixel);
+            const auto first = fetched_from + static_cast<unsigned>(next_cells[0]) * kTexelBytes;
             for (const std::uintptr_t start : {first, first + three_rows}) {
                 __builtin_prefetch(reinterpret_cast<const void*>(start));
                 __builtin_prefetch(reinterpret_cast<const void*>(start + row_bytes));
                 __builtin_prefetch(reinterpret_cast<const void*>(start + 2 * row_bytes));
             }
         }
-        blend_four_at<kTurned, kWide, kTinted>(out, 4, source, cells, x, y, tint);
+        blend_four_at<kTurned, kWide, kTinted, kGrey>(out, 4, source, cells, x, y, tint);
         x = Places(Quarters(x) + four_steps), y = Places(Quarters(y) + four_steps_down);
         cells = next_cells;
     }
     if (count == 0) return;
     // The points past the end lie within the texture too, kept there as all points are: the last four are blended
     // from the cells already found, and only the pixels of the run are written.
-    blend_four_at<kTurned, kWide, kTinted>(out, count, source, cells, x, y, tint);
+    blend_four_at<kTurned, kWide, kTinted, kGrey>(out, count, source, cells, x, y, tint);
 }
 
 // What a run needs of a picture.
 PIER_KERNEL Source source_of(const CpuTexture& picture) {
     const Bitmap& texture = picture.bitmap;
-    return {texture.pixels.data(), texture.width, texture.width - 2, texture.height - 2, picture.seen.lookup()};
+    return {texture.pixels.data(), picture.shades.data(), texture.width,
+            texture.width - 2,     texture.height - 2,    picture.seen.lookup()};
 }
 
 // A run on its own, with the tint of one pixel.
@@ -744,6 +817,12 @@ PIER_KERNEL void blend_turned_rows(const Row* rows, int count, const CpuTexture&
                                    Weights tint) {
     const Source source = source_of(picture);
     const Channels spread = spread_tint(tint);
+    if (!picture.shades.empty()) {
+        for (const Row* row = rows; row != rows + count; ++row)
+            blend_run<true, kWide, kTinted, true>(row->out, row->count, source, FixedPoint(row->x, row->y), step,
+                                                  spread);
+        return;
+    }
     for (const Row* row = rows; row != rows + count; ++row)
         blend_run<true, kWide, kTinted>(row->out, row->count, source, FixedPoint(row->x, row->y), step, spread);
 }
@@ -1046,6 +1125,7 @@ std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
     texture->seen = SeenCells(texture->bitmap);
+    texture->shades = grey_shades(texture->bitmap);
     texture->rows_alike = rows_alike_across(texture->bitmap);
     texture->is_all_rows_alike = std::ranges::all_of(texture->rows_alike, std::identity{});
     return texture;
