@@ -96,14 +96,14 @@ using Places = std::int32_t __attribute__((vector_size(16)));
 using Weights = std::uint16_t __attribute__((vector_size(8)));
 using ColumnPair = std::uint16_t __attribute__((vector_size(16)));
 using Bytes = std::uint8_t __attribute__((vector_size(32)));
-// A grey picture's shades: of four pixels' left and right texels side by side, as bytes and widened, and of each of
-// four pixels (as `Weights`).
-using EightShades = std::uint8_t __attribute__((vector_size(8)));
+// A grey picture's shades, widened: of four pixels' left and right texels side by side.
 using Shades = std::uint16_t __attribute__((vector_size(16)));
 
 // The kernels and all that they call are inlined into each build, so that each is compiled for its own vectors; no
-// wide vector crosses a call, and what a call would pass them in does not matter.
+// wide vector crosses a call, and what a call would pass them in does not matter. A lambda within a kernel is a
+// function of its own, and is inlined only where it says so.
 #define PIER_KERNEL [[gnu::always_inline]] inline
+#define PIER_LAMBDA __attribute__((always_inline))
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
@@ -219,13 +219,16 @@ PIER_KERNEL std::uint64_t load_pair(const Pixel* pixels) {
     return pair;
 }
 
-// Four pixels of a grey picture from their texels' shades, `upper` and `lower`, each pixel's left texel beside its
-// right one, blended as `blend_four` blends each channel and in the same order, and given to each pixel's four
-// channels: the same colour as blending all four channels gives, before it is tinted.
-PIER_KERNEL Channels blend_grey_four(Shades upper, Shades lower, Shades down, Weights across) {
-    const Shades sides = between(upper, lower, down);
-    const Weights shade = between(Weights(__builtin_shufflevector(sides, sides, 0, 2, 4, 6)),
-                                  Weights(__builtin_shufflevector(sides, sides, 1, 3, 5, 7)), across);
+// Four pixels of a grey picture from their texels' shades, widened: each pixel's upper left texel beside its upper
+// right one, for the four pixels, and then the same of their lower texels. They are blended as `blend_four` blends
+// each channel, in the same order, and the shade of each pixel given to its four channels: the same colour as
+// blending all four channels gives, before it is tinted. `down` holds each pixel's weight twice, `across` the four
+// pixels' weights, and then again.
+PIER_KERNEL Channels blend_grey_four(Channels shades, Shades down, Shades across) {
+    const Shades sides = between(Shades(__builtin_shufflevector(shades, shades, 0, 1, 2, 3, 4, 5, 6, 7)),
+                                 Shades(__builtin_shufflevector(shades, shades, 8, 9, 10, 11, 12, 13, 14, 15)), down);
+    const Shades shade = between(Shades(__builtin_shufflevector(sides, sides, 0, 2, 4, 6, 0, 2, 4, 6)),
+                                 Shades(__builtin_shufflevector(sides, sides, 1, 3, 5, 7, 1, 3, 5, 7)), across);
     return __builtin_shufflevector(shade, shade, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
 }
 
@@ -233,11 +236,6 @@ PIER_KERNEL std::uint16_t load_shade_pair(const std::uint8_t* shades) {
     std::uint16_t pair;
     std::memcpy(&pair, shades, sizeof(pair));
     return pair;
-}
-
-// Four pairs of shades side by side, widened.
-PIER_KERNEL Shades widen_shades(Weights pairs) {
-    return __builtin_convertvector(EightShades(pairs), Shades);
 }
 
 // A colour, tinted or not (a weight of 256 for each channel), over the pixels under it.
@@ -288,12 +286,15 @@ PIER_KERNEL Channels weights_at(Places fixed) {
                                             5, 16, 5, 16, 9, 16, 9, 16, 9, 16, 9, 16, 13, 16, 13, 16, 13, 16, 13, 16));
 }
 
-// The same for a grey picture's shades: once for each of four points, and twice, for the left and right texels.
-PIER_KERNEL Weights shade_weights(Places fixed) {
-    return __builtin_convertvector((fixed >> 8) & 255, Weights);
+// The same for the shades of a grey picture, as `blend_grey_four` takes them: each point's twice, side by side, and
+// the four points' twice over.
+PIER_KERNEL Shades weights_down(Places fixed) {
+    return Shades(__builtin_shufflevector(FourPixels(fixed), FourPixels{}, 1, 16, 1, 16, 5, 16, 5, 16, 9, 16, 9, 16, 13,
+                                          16, 13, 16));
 }
-PIER_KERNEL Shades twice(Weights weights) {
-    return __builtin_shufflevector(weights, weights, 0, 0, 1, 1, 2, 2, 3, 3);
+PIER_KERNEL Shades weights_across(Places fixed) {
+    return Shades(__builtin_shufflevector(FourPixels(fixed), FourPixels{}, 1, 16, 5, 16, 9, 16, 13, 16, 1, 16, 5, 16, 9,
+                                          16, 13, 16));
 }
 
 // What a run of pixels needs of its texture.
@@ -323,13 +324,16 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
     if constexpr (kGrey) {
         const std::uint8_t* const upper[]{source.shades + at[0], source.shades + at[1], source.shades + at[2],
                                           source.shades + at[3]};
-        const Weights above{load_shade_pair(upper[0]), load_shade_pair(upper[1]), load_shade_pair(upper[2]),
-                            load_shade_pair(upper[3])};
-        const Weights below{load_shade_pair(upper[0] + source.width), load_shade_pair(upper[1] + source.width),
-                            load_shade_pair(upper[2] + source.width), load_shade_pair(upper[3] + source.width)};
-        if (!kTurned && std::bit_cast<std::uint64_t>(above | below) == 0) return;
-        const Channels color =
-            blend_grey_four(widen_shades(above), widen_shades(below), twice(shade_weights(y)), shade_weights(x));
+        const Shades pairs{load_shade_pair(upper[0]),
+                           load_shade_pair(upper[1]),
+                           load_shade_pair(upper[2]),
+                           load_shade_pair(upper[3]),
+                           load_shade_pair(upper[0] + source.width),
+                           load_shade_pair(upper[1] + source.width),
+                           load_shade_pair(upper[2] + source.width),
+                           load_shade_pair(upper[3] + source.width)};
+        if (!kTurned && (Halves(pairs)[0] | Halves(pairs)[1]) == 0) return;
+        const Channels color = blend_grey_four(widen<kWide>(FourPixels(pairs)), weights_down(y), weights_across(x));
         store_first(tinted_over<kWide, kTinted>(color, tint, load_first(out, count)), out, count);
         return;
     }
@@ -757,6 +761,18 @@ PIER_KERNEL void blend_steady_four(Pixel* out, int count, const Pixel* above, co
         out, count);
 }
 
+// The same from the shades of a grey picture, two texels a pixel.
+template <bool kWide>
+PIER_KERNEL void blend_steady_grey_four(Pixel* out, int count, const std::uint8_t* above, const std::uint8_t* below,
+                                        Shades down, Shades across, Channels tint) {
+    std::uint64_t upper, lower;
+    std::memcpy(&upper, above, sizeof(upper));
+    std::memcpy(&lower, below, sizeof(lower));
+    if ((upper | lower) == 0) return;
+    const Channels color = blend_grey_four(widen<kWide>(FourPixels(Halves{upper, lower})), down, across);
+    store_first(over<kWide>(color * tint >> 8, load_first(out, count)), out, count);
+}
+
 // Where a row steps a whole number of texels a pixel (one or two) over a row of the texture, each of its pixels lies
 // as far between the same texels as the first: the weights hold, and the texels of four pixels come in one or two
 // loads a row. Leaves the rest of the run, near the edge of the texture, to the loop above.
@@ -772,18 +788,29 @@ PIER_KERNEL int blend_steady_run(Pixel* out, int count, const CpuTexture& pictur
     // time, stay within the row and short of its last cell.
     const int room = (texture.width - 1 - x) / kTexels - 1;
     const int four_times = std::min(count, room) / 4;
-    const Pixel* above = &texture.at(x, y);
-    const Pixel* below = above + texture.width;
-    const Channels down = weights_at<kWide>(Places{} + at.y), across = weights_at<kWide>(Places{} + at.x);
-    for (int i = 0; i < four_times; ++i, out += 4, above += 4 * kTexels, below += 4 * kTexels)
-        blend_steady_four<kTexels, kWide>(out, 4, above, below, down, across, tint);
-    // The last few pixels of a run that ends short of the edge, read as four.
-    const int left = count - 4 * four_times;
-    if (left > 0 && left < 4 && 4 * four_times + 4 <= room) {
-        blend_steady_four<kTexels, kWide>(out, left, above, below, down, across, tint);
-        return count;
+    // Each four is given the pixels to write, how many, and how many texels on along the row its first one's lie; the
+    // last few pixels of a run that ends short of the edge are read as four.
+    const auto blend_fours = [&](auto blend_four) PIER_LAMBDA {
+        for (int i = 0; i < four_times; ++i) blend_four(out + 4 * i, 4, 4 * kTexels * i);
+        const int left = count - 4 * four_times;
+        if (left > 0 && left < 4 && 4 * four_times + 4 <= room) {
+            blend_four(out + 4 * four_times, left, 4 * kTexels * four_times);
+            return count;
+        }
+        return 4 * four_times;
+    };
+    if (kTexels == 2 && !picture.shades.empty()) {
+        const std::uint8_t* const above = &picture.shades[static_cast<std::size_t>(y) * texture.width + x];
+        const Shades down = weights_down(Places{} + at.y), across = weights_across(Places{} + at.x);
+        return blend_fours([&](Pixel* four, int pixels, int on) PIER_LAMBDA {
+            blend_steady_grey_four<kWide>(four, pixels, above + on, above + on + texture.width, down, across, tint);
+        });
     }
-    return 4 * four_times;
+    const Pixel* const above = &texture.at(x, y);
+    const Channels down = weights_at<kWide>(Places{} + at.y), across = weights_at<kWide>(Places{} + at.x);
+    return blend_fours([&](Pixel* four, int pixels, int on) PIER_LAMBDA {
+        blend_steady_four<kTexels, kWide>(four, pixels, above + on, above + on + texture.width, down, across, tint);
+    });
 }
 
 // Pixels of a kept picture, each the quad's own drawn over a clear one: blended over the pixels under them, they come
