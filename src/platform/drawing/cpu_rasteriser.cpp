@@ -69,7 +69,8 @@ std::vector<std::uint8_t> grey_shades(const Bitmap& bitmap) {
     const bool is_grey = std::ranges::all_of(
         bitmap.pixels, [](Pixel texel) { return texel.b == texel.a && texel.g == texel.a && texel.r == texel.a; });
     if (!is_grey) return {};
-    std::vector<std::uint8_t> shades(bitmap.pixels.size());
+    // With room for the two texels past the last cell, read by the turned loop four at a time.
+    std::vector<std::uint8_t> shades(bitmap.pixels.size() + 2);
     std::ranges::transform(bitmap.pixels, shades.begin(), [](Pixel texel) { return texel.a; });
     return shades;
 }
@@ -219,23 +220,29 @@ PIER_KERNEL std::uint64_t load_pair(const Pixel* pixels) {
     return pair;
 }
 
-// Four pixels of a grey picture from their texels' shades, widened: each pixel's upper left texel beside its upper
-// right one, for the four pixels, and then the same of their lower texels. They are blended as `blend_four` blends
-// each channel, in the same order, and the shade of each pixel given to its four channels: the same colour as
-// blending all four channels gives, before it is tinted. `down` holds each pixel's weight twice, `across` the four
-// pixels' weights, and then again.
-PIER_KERNEL Channels blend_grey_four(Channels shades, Shades down, Shades across) {
-    const Shades sides = between(Shades(__builtin_shufflevector(shades, shades, 0, 1, 2, 3, 4, 5, 6, 7)),
-                                 Shades(__builtin_shufflevector(shades, shades, 8, 9, 10, 11, 12, 13, 14, 15)), down);
+// Four pixels of a grey picture from their texels' shades, widened, each pixel's left texel beside its right one: of
+// the row `upper` and of the row below it. They are blended as `blend_four` blends each channel, in the same order,
+// and the shade of each pixel given to its four channels: the same colour as blending all four channels gives, before
+// it is tinted. `down` holds each pixel's weight twice, `across` the four pixels' weights, and then again.
+PIER_KERNEL Channels blend_grey_four(Shades upper, Shades lower, Shades down, Shades across) {
+    const Shades sides = between(upper, lower, down);
     const Shades shade = between(Shades(__builtin_shufflevector(sides, sides, 0, 2, 4, 6, 0, 2, 4, 6)),
                                  Shades(__builtin_shufflevector(sides, sides, 1, 3, 5, 7, 1, 3, 5, 7)), across);
     return __builtin_shufflevector(shade, shade, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
 }
 
-PIER_KERNEL std::uint16_t load_shade_pair(const std::uint8_t* shades) {
-    std::uint16_t pair;
-    std::memcpy(&pair, shades, sizeof(pair));
-    return pair;
+// The shades of four texels from `shades` on, of which a turned four takes the first two: four bytes come in one
+// move, where two would take two. The shades are kept with room for those read past the last cell.
+PIER_KERNEL std::uint32_t load_shades(const std::uint8_t* shades) {
+    std::uint32_t four;
+    std::memcpy(&four, shades, sizeof(four));
+    return four;
+}
+
+// The first two shades of each of four fours, widened.
+PIER_KERNEL Shades first_two_of_each(Quarters fours) {
+    return Shades(__builtin_shufflevector(FourPixels(fours), FourPixels{}, 0, 16, 1, 16, 4, 16, 5, 16, 8, 16, 9, 16, 12,
+                                          16, 13, 16));
 }
 
 // A colour, tinted or not (a weight of 256 for each channel), over the pixels under it.
@@ -322,18 +329,16 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
     }
     const Quarters at = Quarters(cells);  // never below 0, and unsigned, they index without widening
     if constexpr (kGrey) {
+        // Only turned runs are blended from shades, and the bits have already said that some of them are seen.
+        static_assert(kTurned);
         const std::uint8_t* const upper[]{source.shades + at[0], source.shades + at[1], source.shades + at[2],
                                           source.shades + at[3]};
-        const Shades pairs{load_shade_pair(upper[0]),
-                           load_shade_pair(upper[1]),
-                           load_shade_pair(upper[2]),
-                           load_shade_pair(upper[3]),
-                           load_shade_pair(upper[0] + source.width),
-                           load_shade_pair(upper[1] + source.width),
-                           load_shade_pair(upper[2] + source.width),
-                           load_shade_pair(upper[3] + source.width)};
-        if (!kTurned && (Halves(pairs)[0] | Halves(pairs)[1]) == 0) return;
-        const Channels color = blend_grey_four(widen<kWide>(FourPixels(pairs)), weights_down(y), weights_across(x));
+        const Quarters above{load_shades(upper[0]), load_shades(upper[1]), load_shades(upper[2]),
+                             load_shades(upper[3])};
+        const Quarters below{load_shades(upper[0] + source.width), load_shades(upper[1] + source.width),
+                             load_shades(upper[2] + source.width), load_shades(upper[3] + source.width)};
+        const Shades upper_pairs = first_two_of_each(above), lower_pairs = first_two_of_each(below);
+        const Channels color = blend_grey_four(upper_pairs, lower_pairs, weights_down(y), weights_across(x));
         store_first(tinted_over<kWide, kTinted>(color, tint, load_first(out, count)), out, count);
         return;
     }
@@ -769,7 +774,12 @@ PIER_KERNEL void blend_steady_grey_four(Pixel* out, int count, const std::uint8_
     std::memcpy(&upper, above, sizeof(upper));
     std::memcpy(&lower, below, sizeof(lower));
     if ((upper | lower) == 0) return;
-    const Channels color = blend_grey_four(widen<kWide>(FourPixels(Halves{upper, lower})), down, across);
+    const FourPixels both = FourPixels(Halves{upper, lower});
+    const Channels color = blend_grey_four(
+        Shades(__builtin_shufflevector(both, FourPixels{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16)),
+        Shades(
+            __builtin_shufflevector(both, FourPixels{}, 8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16)),
+        down, across);
     store_first(over<kWide>(color * tint >> 8, load_first(out, count)), out, count);
 }
 
