@@ -323,13 +323,14 @@ PIER_KERNEL Places cells_at(const Source& source, Places x, Places y) {
 template <bool kTurned, bool kWide, bool kTinted = true, bool kGrey = false>
 PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Places cells, Places x, Places y,
                                Channels tint) {
-    if constexpr (kTurned) {
+    if constexpr (kTurned && !kGrey) {
         const SeenCells::Lookup seen = source.seen;
         if (((seen.has(cells[0]) | seen.has(cells[1]) | seen.has(cells[2]) | seen.has(cells[3])) & 1) == 0) return;
     }
     const Quarters at = Quarters(cells);  // never below 0, and unsigned, they index without widening
     if constexpr (kGrey) {
-        // Only turned runs are blended from shades, and the bits have already said that some of them are seen.
+        // Only turned runs are blended from shades. Their shades are as few bytes as the bits of their cells would
+        // be words: read, they tell a clear four for less than the bits.
         static_assert(kTurned);
         const std::uint8_t* const upper[]{source.shades + at[0], source.shades + at[1], source.shades + at[2],
                                           source.shades + at[3]};
@@ -338,6 +339,8 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
         const Quarters below{load_shades(upper[0] + source.width), load_shades(upper[1] + source.width),
                              load_shades(upper[2] + source.width), load_shades(upper[3] + source.width)};
         const Shades upper_pairs = first_two_of_each(above), lower_pairs = first_two_of_each(below);
+        const Halves seen = Halves(upper_pairs | lower_pairs);
+        if ((seen[0] | seen[1]) == 0) return;
         const Channels color = blend_grey_four(upper_pairs, lower_pairs, weights_down(y), weights_across(x));
         store_first(tinted_over<kWide, kTinted>(color, tint, load_first(out, count)), out, count);
         return;
