@@ -77,8 +77,8 @@ std::vector<std::uint8_t> grey_shades(const Bitmap& bitmap) {
 
 struct CpuTexture final : Texture {
     Bitmap bitmap;
-    SeenCells seen;
     std::vector<std::uint8_t> shades;  // of a grey picture, as `grey_shades` finds them
+    SeenCells seen;                    // of any other
     std::vector<bool> rows_alike;
     // A strip to be stretched, each of whose rows is of one colour: drawn from it, rows are only filled.
     bool is_all_rows_alike = false;
@@ -1164,8 +1164,9 @@ void CpuRasteriser::draw_into(Canvas canvas, bool holds_last_frame) {
 std::unique_ptr<Texture> CpuRasteriser::make_texture(Bitmap bordered) {
     auto texture = std::make_unique<CpuTexture>();
     texture->bitmap = std::move(bordered);
-    texture->seen = SeenCells(texture->bitmap);
     texture->shades = grey_shades(texture->bitmap);
+    // A grey picture's turned rows tell their clear cells by its shades.
+    if (texture->shades.empty()) texture->seen = SeenCells(texture->bitmap);
     texture->rows_alike = rows_alike_across(texture->bitmap);
     texture->is_all_rows_alike = std::ranges::all_of(texture->rows_alike, std::identity{});
     return texture;
