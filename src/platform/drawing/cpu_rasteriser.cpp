@@ -231,8 +231,9 @@ PIER_KERNEL Channels blend_grey_four(Shades upper, Shades lower, Shades down, Sh
     return __builtin_shufflevector(shade, shade, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3);
 }
 
-// The shades of four texels from `shades` on, of which a turned four takes the first two: four bytes come in one
-// move, where two would take two. The shades are kept with room for those read past the last cell.
+// The shades of four texels from `shades` on, of which a turned four takes the first two: four bytes go into a vector
+// in one move, where two would take a load and a move. The shades are kept with room for those read past the last
+// cell.
 PIER_KERNEL std::uint32_t load_shades(const std::uint8_t* shades) {
     std::uint32_t four;
     std::memcpy(&four, shades, sizeof(four));
@@ -329,8 +330,8 @@ PIER_KERNEL void blend_four_at(Pixel* out, int count, const Source& source, Plac
     }
     const Quarters at = Quarters(cells);  // never below 0, and unsigned, they index without widening
     if constexpr (kGrey) {
-        // Only turned runs are blended from shades. Their shades are as few bytes as the bits of their cells would
-        // be words: read, they tell a clear four for less than the bits.
+        // Only turned runs are blended from shades. A grey picture keeps no bits of its cells: its shades, which are
+        // read anyway, tell a clear four for fewer steps than the bits would.
         static_assert(kTurned);
         const std::uint8_t* const upper[]{source.shades + at[0], source.shades + at[1], source.shades + at[2],
                                           source.shades + at[3]};
@@ -385,10 +386,9 @@ PIER_KERNEL void blend_run(Pixel* out, int count, const Source& source, FixedPoi
     // read the rows of the texture below for a picture turned less than a right angle either way, and those above for
     // one turned further, which (unless it is mirrored) steps back across the texture: for that one the six end two
     // rows above its first. Four rows or eight, the rows of the four's own or of more of the four, cost more.
-    // The clear fours at the two ends of a run are passed over by their bits like the others, rather than cut off
-    // first: their fetches bring in the texels that the rows below go on to blend, and a search for the first and
-    // last seen pixels costs more than the fours it spares.
-    // A grey picture's shades lie four times as close.
+    // The clear fours at the two ends of a run are passed over by their bits (or shades) like the others, rather than
+    // cut off first: their fetches bring in the texels that the rows below go on to blend, and a search for the first
+    // and last seen pixels costs more than the fours it spares. A grey picture's shades lie four times as close.
     constexpr std::uintptr_t kTexelBytes = kGrey ? 1 : sizeof(Pixel);
     const std::uintptr_t row_bytes = static_cast<std::uintptr_t>(source.width) * kTexelBytes,
                          three_rows = 3 * row_bytes;
