@@ -508,11 +508,12 @@ TEST_F(Drawing, GreyPicturesComeOutAsTheSamePictureInColour) {
     for (const Side& side : sides) {
         for (const Color& tint : kTints) {
             for (const Level& level : kLevels) {
-                Quad quad = upright(*side.twin, {100.0f + (level.width < 0 ? 160 : 0), 80.25f},
+                // Its rows lie between two of the texture's, however many texels a pixel it steps down.
+                Quad quad = upright(*side.twin, {100.0f + (level.width < 0 ? 160 : 0), 80.4f},
                                     {level.width, level.height}, tint);
                 quad.part = level.half ? side.half_part : side.part;
                 quads.push_back(quad);
-                quads.back().place.origin.x += 0.5f;  // and between pixels
+                quads.back().place.origin += Vec2(0.5f, 0.3f);  // and between pixels
                 quads.push_back(quad);
             }
             for (const Turn& turn : kTurns) {
