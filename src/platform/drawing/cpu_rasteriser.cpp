@@ -930,12 +930,19 @@ constexpr Kernels kWideKernels{{wide_level<0>, wide_level<1>, wide_level<2>}, wi
 constexpr Kernels kWideKernels = kNarrowKernels;
 #endif
 
-// Four floats, and four whole numbers, side by side, where the processor works them out at once.
+// Four floats, and four whole numbers, side by side, where the processor works them out at once; eight of each where
+// it has wide vectors.
 using Floats = float __attribute__((vector_size(16)));
 using Wholes = std::int32_t __attribute__((vector_size(16)));
+using EightFloats = float __attribute__((vector_size(32)));
+using EightWholes = std::int32_t __attribute__((vector_size(32)));
+using EightUnsigned = std::uint32_t __attribute__((vector_size(32)));
+template <typename Floats>
+using WholesOf = decltype(Floats{} < Floats{});
 
 // The same as `std::ceil` of each, to the bit.
-Floats ceil_of(Floats values) {
+template <typename Floats, typename Wholes = WholesOf<Floats>>
+PIER_KERNEL Floats ceil_of(Floats values) {
     // From 2^23 on, as for infinities and not-a-numbers, a float is its own ceiling.
     const Wholes bits = std::bit_cast<Wholes>(values), sign = bits & std::numeric_limits<std::int32_t>::min();
     const Wholes is_small = (bits ^ sign) < std::bit_cast<std::int32_t>(8388608.0f);
@@ -947,7 +954,8 @@ Floats ceil_of(Floats values) {
 
 // Narrows each lane's [first, end) to the steps after which a value that goes from its `start` by `step` lies
 // between 0 and 1, as one row at a time would.
-[[gnu::always_inline]] inline void keep_inside(Floats start, float step, Floats& first, Floats& end) {
+template <typename Floats>
+PIER_KERNEL void keep_inside(Floats start, float step, Floats& first, Floats& end) {
     if (step == 0) {
         end = (start < 0) | (start >= 1) ? first : end;
         return;
@@ -960,15 +968,29 @@ Floats ceil_of(Floats values) {
 }
 
 // As `FixedPoint::fixed` of each lane.
-Wholes fixed_of(Floats texels) {
+template <typename Floats, typename Wholes = WholesOf<Floats>>
+PIER_KERNEL Wholes fixed_of(Floats texels) {
     const Floats held = texels < -8192.0f ? -8192.0f : texels > 8192.0f ? 8192.0f : texels;
     return __builtin_convertvector(held * 65536.0f, Wholes);
 }
 
 // Draws the pixels of `area` that the quad covers. Each row is worked out from where it enters the quad, wherever the
 // area begins, so that a pixel comes out the same however the quad is cut up. What the rows share is found once.
-void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
-               const SDL_Rect& area) {
+template <bool kWide>
+PIER_KERNEL void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
+                           const SDL_Rect& area) {
+    // The rows are found as many at a time as the vectors hold.
+    using Floats = std::conditional_t<kWide, EightFloats, pier::Floats>;
+    using Wholes = WholesOf<Floats>;
+    using Unsigned = std::conditional_t<kWide, EightUnsigned, Quarters>;
+    constexpr int kLanes = sizeof(Floats) / sizeof(float);
+    constexpr Wholes kNth = [] {
+        if constexpr (kWide) {
+            return EightWholes{0, 1, 2, 3, 4, 5, 6, 7};
+        } else {
+            return pier::Wholes{0, 1, 2, 3};
+        }
+    }();
     const CpuTexture& picture = *static_cast<const CpuTexture*>(quad.texture);
     const Bitmap& texture = picture.bitmap;
     const Vec2 size(texture.width - 2, texture.height - 2);
@@ -984,10 +1006,8 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
     const float determinant = place.x_axis.x * place.y_axis.y - place.y_axis.x * place.x_axis.y;
     const float across = static_cast<float>(bounds.x) + 0.5f - place.origin.x;
     const Vec2 across_share{across * place.y_axis.y, across * place.x_axis.y};
-    // Four rows at a time, a row to a lane, each worked out as it would be alone.
-    const auto down_at = [&](int y) {
-        return __builtin_convertvector(Wholes{0, 1, 2, 3} + y, Floats) + 0.5f - place.origin.y;
-    };
+    // Rows side by side, a row to a lane, each worked out as it would be alone.
+    const auto down_at = [&](int y) { return __builtin_convertvector(kNth + y, Floats) + 0.5f - place.origin.y; };
     // One texel on for the border, and half a texel back to the nearest centre above and to the left.
     const Vec2 part_size = quad.part.size();
     const auto entry = [&](int axis, Floats start, Floats enters) {
@@ -1005,16 +1025,16 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
                              : texel_step.x == 2 * kOneTexel ? kernels.level[2]
                                                              : kernels.level[0];
     // The rows are found a few at a time before any of them is drawn, so that the processor works out the next while
-    // it waits on the sums of the last, rather than between the rows it draws. `find_four` finds those of the rows
+    // it waits on the sums of the last, rather than between the rows it draws. `find_lanes` finds those of the rows
     // from `y` on, of the first `lanes`, that the quad crosses.
-    const auto draw_each_row = [&](auto find_four) {
+    const auto draw_each_row = [&](auto find_lanes) {
         constexpr int kRowsAtOnce = 16;
         Row rows[kRowsAtOnce];
         const int bottom = area.y + area.h;
         for (int top = area.y; top < bottom; top += kRowsAtOnce) {
             int found = 0;
-            for (int y = top; y < std::min(top + kRowsAtOnce, bottom); y += 4) {
-                found += find_four(y, std::min(4, bottom - y), &rows[found]);
+            for (int y = top; y < std::min(top + kRowsAtOnce, bottom); y += kLanes) {
+                found += find_lanes(y, std::min(kLanes, bottom - y), &rows[found]);
             }
             blend(rows, found, picture, texel_step, tint);
         }
@@ -1064,9 +1084,9 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         const Wholes count = (ended < last ? ended : last) - first;
         const Wholes is_drawn = crosses & (count > 0);
         // Stepped on as `stepped` steps, wrapping as it does.
-        const Quarters skipped = Quarters(first - entered);
-        const Wholes x = Wholes(Quarters(texel_x) + skipped * static_cast<unsigned>(texel_step.x));
-        const Wholes y_in_texture = Wholes(Quarters(texel_y) + skipped * static_cast<unsigned>(texel_step.y));
+        const Unsigned skipped = Unsigned(first - entered);
+        const Wholes x = Wholes(Unsigned(texel_x) + skipped * static_cast<unsigned>(texel_step.x));
+        const Wholes y_in_texture = Wholes(Unsigned(texel_y) + skipped * static_cast<unsigned>(texel_step.y));
         // Each row is written, and kept only where it is drawn; one that is not starts at the area's edge, so that
         // its pixels lie within the target all the same.
         const Wholes start = is_drawn ? first : cut_off;
@@ -1081,6 +1101,21 @@ void draw_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, c
         return found;
     });
 }
+
+// Both builds of it, the wide one for the processors that have the wide kernels.
+using QuadDrawer = void (*)(const Kernels&, const Canvas&, const Quad&, const SDL_Rect&, const SDL_Rect&);
+void narrow_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
+                 const SDL_Rect& area) {
+    draw_quad<false>(kernels, target, quad, bounds, area);
+}
+#ifdef __x86_64__
+PIER_WIDE void wide_quad(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
+                         const SDL_Rect& area) {
+    draw_quad<true>(kernels, target, quad, bounds, area);
+}
+#else
+constexpr QuadDrawer wide_quad = narrow_quad;
+#endif
 
 // The pixels that two areas share: none where either is empty.
 __attribute__((always_inline)) inline SDL_Rect overlap(const SDL_Rect& a, const SDL_Rect& b) {
@@ -1117,8 +1152,8 @@ void set_all(std::uint64_t* words, int first, int last) {
 // tiles of the area, it is drawn there first, over clear pixels, a tile at a time: the bands of rows that need it, in
 // all the columns of tiles that the area meets. Each band of the picture is only drawn into while the same band of
 // the target is drawn, so that cores drawing other stripes never meet.
-void draw_kept(const Kernels& kernels, const Canvas& target, const Quad& quad, const SDL_Rect& bounds,
-               KeptPicture& kept, const SDL_Rect& area) {
+void draw_kept(const Kernels& kernels, QuadDrawer draw_quad, const Canvas& target, const Quad& quad,
+               const SDL_Rect& bounds, KeptPicture& kept, const SDL_Rect& area) {
     constexpr int kTile = TileMask::kTile;
     const Canvas picture(kept.pixels.get(), kept.area.w, kept.area.h, kept.area.w, kept.area.x, kept.area.y);
     // The target's columns of tiles that the area meets, and their pixels within the picture.
@@ -1240,12 +1275,13 @@ void CpuRasteriser::draw_pieces(const Canvas& canvas, std::span<const Quad> quad
         meeting = all_meeting;
     }
     const Kernels& kernels = wide_vectors_ ? kWideKernels : kNarrowKernels;
+    const QuadDrawer draw_quad = wide_vectors_ ? wide_quad : narrow_quad;
     for (const std::uint32_t at : meeting) {
         const SDL_Rect part = overlap(pieces[at].area, area);
         if (part.w == 0) continue;
         const std::size_t quad = pieces[at].quad;
         if (KeptPicture* const kept = from_kept ? kept_of_quad_[quad] : nullptr) {
-            draw_kept(kernels, canvas, quads[quad], shown_[quad].bounds, *kept, part);
+            draw_kept(kernels, draw_quad, canvas, quads[quad], shown_[quad].bounds, *kept, part);
         } else {
             draw_quad(kernels, canvas, quads[quad], shown_[quad].bounds, part);
         }
