@@ -943,13 +943,15 @@ using WholesOf = decltype(Floats{} < Floats{});
 // The same as `std::ceil` of each, to the bit.
 template <typename Floats, typename Wholes = WholesOf<Floats>>
 PIER_KERNEL Floats ceil_of(Floats values) {
-    // From 2^23 on, as for infinities and not-a-numbers, a float is its own ceiling.
-    const Wholes bits = std::bit_cast<Wholes>(values), sign = bits & std::numeric_limits<std::int32_t>::min();
+    // From 2^23 on, as for infinities and not-a-numbers, a float is its own ceiling. The bits are taken as a vector's
+    // cast takes them, rather than by the library, whose call a build without inlining would hand the wide vectors
+    // otherwise than the wide build does.
+    const Wholes bits = Wholes(values), sign = bits & std::numeric_limits<std::int32_t>::min();
     const Wholes is_small = (bits ^ sign) < std::bit_cast<std::int32_t>(8388608.0f);
     const Floats down = __builtin_convertvector(__builtin_convertvector(is_small ? values : 0, Wholes), Floats);
     const Floats up = down < values ? down + 1 : down;
     // Kept negative where it rose to 0, as -0.5 rises to -0.
-    return is_small ? std::bit_cast<Floats>(std::bit_cast<Wholes>(up) | sign) : values;
+    return is_small ? Floats(Wholes(up) | sign) : values;
 }
 
 // Narrows each lane's [first, end) to the steps after which a value that goes from its `start` by `step` lies
@@ -1007,10 +1009,13 @@ PIER_KERNEL void draw_quad(const Kernels& kernels, const Canvas& target, const Q
     const float across = static_cast<float>(bounds.x) + 0.5f - place.origin.x;
     const Vec2 across_share{across * place.y_axis.y, across * place.x_axis.y};
     // Rows side by side, a row to a lane, each worked out as it would be alone.
-    const auto down_at = [&](int y) { return __builtin_convertvector(kNth + y, Floats) + 0.5f - place.origin.y; };
+    const auto down_at = [&](int y) PIER_LAMBDA {
+        const Floats rows = __builtin_convertvector(kNth + y, Floats);
+        return rows + 0.5f - place.origin.y;
+    };
     // One texel on for the border, and half a texel back to the nearest centre above and to the left.
     const Vec2 part_size = quad.part.size();
-    const auto entry = [&](int axis, Floats start, Floats enters) {
+    const auto entry = [&](int axis, Floats start, Floats enters) PIER_LAMBDA {
         return fixed_of((quad.part.min[axis] + (start + step[axis] * enters) * part_size[axis]) * size[axis] + 0.5f);
     };
     const auto stepped = [](int from, int by, int skipped) {
@@ -1027,7 +1032,7 @@ PIER_KERNEL void draw_quad(const Kernels& kernels, const Canvas& target, const Q
     // The rows are found a few at a time before any of them is drawn, so that the processor works out the next while
     // it waits on the sums of the last, rather than between the rows it draws. `find_lanes` finds those of the rows
     // from `y` on, of the first `lanes`, that the quad crosses.
-    const auto draw_each_row = [&](auto find_lanes) {
+    const auto draw_each_row = [&](auto find_lanes) PIER_LAMBDA {
         constexpr int kRowsAtOnce = 16;
         Row rows[kRowsAtOnce];
         const int bottom = area.y + area.h;
@@ -1051,7 +1056,7 @@ PIER_KERNEL void draw_quad(const Kernels& kernels, const Canvas& target, const Q
         const float start_x =
             determinant == 0 ? 0.0f : (across_share.x - down_at(area.y)[0] * place.y_axis.x) / determinant;
         const int texel_x = stepped(entry(0, Floats{} + start_x, enters)[0], texel_step.x, first);
-        return draw_each_row([&](int y, int lanes, Row* rows) {
+        return draw_each_row([&](int y, int lanes, Row* rows) PIER_LAMBDA {
             const Floats start_y =
                 determinant == 0 ? Floats{} : (down_at(y) * place.x_axis.x - across_share.y) / determinant;
             const Wholes texel_y = entry(1, start_y, enters);
@@ -1062,7 +1067,7 @@ PIER_KERNEL void draw_quad(const Kernels& kernels, const Canvas& target, const Q
             return lanes;
         });
     }
-    draw_each_row([&](int y, int lanes, Row* rows) {
+    draw_each_row([&](int y, int lanes, Row* rows) PIER_LAMBDA {
         Floats start_x{}, start_y{};
         if (determinant != 0) {
             const Floats down = down_at(y);
